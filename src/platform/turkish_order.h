@@ -1,0 +1,43 @@
+// Turkish alphabetical order, and Turkish case rules for finding by prefix.
+//
+// a b c ç d e f g ğ h ı i j k l m n o ö p r s ş t u ü v y z, case-insensitive under
+// Turkish case rules (I pairs with ı, İ with i), with â î û next to a i u. Punctuation
+// and digits come before letters, "&" before the digits, and the empty text first.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <string_view>
+
+struct UCollator;
+
+namespace kelamor {
+
+class TurkishOrder {
+  public:
+    // Opens the ICU collator; raises StepFailed when ICU has no Turkish rules.
+    TurkishOrder();
+
+    // Negative, zero or positive as a sorts before, with or after b.
+    int compare(QStringView a, QStringView b) const;
+    // The same for UTF-8 bytes; invalid sequences compare as replacement characters.
+    int compareUtf8(std::string_view a, std::string_view b) const;
+    // Bytes whose plain byte order is the Turkish order of the texts.
+    QByteArray sortKey(QStringView text) const;
+
+    // The text in lower case under Turkish rules: İ gives i, I gives ı.
+    static QString lowerCase(QStringView text);
+    // Whether `text` begins with `prefix`, ignoring case under Turkish rules.
+    static bool startsWith(QStringView text, QStringView prefix);
+
+  private:
+    struct Closer {
+        void operator()(UCollator* collator) const;
+    };
+    std::unique_ptr<UCollator, Closer> collator_;
+};
+
+}  // namespace kelamor

@@ -1,0 +1,253 @@
+// Database and result sets on SQLite's C API.
+#include "store/database.h"
+
+#include "platform/steps.h"
+#include "store/engine_error.h"
+#include "store/turkish_collation.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace kelamor {
+
+namespace {
+
+// A lock held by another process makes a read wait this long before it fails, so that
+// a busy file slows a lookup down but never hangs the window.
+constexpr int kBusyTimeoutMs = 250;
+
+// Byte 18 of the file header is 2 for a file in WAL mode.
+bool isInWalMode(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2;
+}
+
+QByteArray fileUri(const QString& path, bool readOnly, bool immutable) {
+    // The path goes into a URI; percent-encoding keeps ?, # and % in it from being read
+    // as URI syntax.
+    QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/");
+    if (readOnly) {
+        uri += "?mode=ro";
+        if (immutable) {
+            uri += "&immutable=1";
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+// ---- ResultSet ----
+
+void ResultSet::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+ResultSet::ResultSet(std::unique_ptr<sqlite3_stmt, Finalizer> statement, sqlite3* db)
+    : statement_(std::move(statement)), db_(db) {
+    const int columns = sqlite3_column_count(statement_.get());
+    columnNames_.reserve(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) {
+        const char* name = sqlite3_column_name(statement_.get(), i);
+        columnNames_.emplace_back(name != nullptr ? name : "");
+    }
+    stepToNextRow();
+}
+
+sqlite3_stmt* ResultSet::open() const {
+    if (!statement_) {
+        fail("the result set is not open");
+    }
+    return statement_.get();
+}
+
+void ResultSet::stepToNextRow() {
+    const int rc = sqlite3_step(open());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        onRow_ = false;
+        check(rc, db_);
+    }
+    onRow_ = rc == SQLITE_ROW;
+    if (onRow_) {
+        ++rowsSeen_;
+    }
+}
+
+qint64 ResultSet::recordCount() const {
+    open();
+    return rowCount_ >= 0 ? rowCount_ : rowsSeen_;
+}
+
+void ResultSet::moveLast() {
+    open();
+    if (!onRow_ && rowsSeen_ == 0) {
+        fail("no current record");
+    }
+    while (onRow_) {
+        stepToNextRow();
+    }
+    rowCount_ = rowsSeen_;
+}
+
+void ResultSet::moveFirst() {
+    check(sqlite3_reset(open()), db_);
+    rowsSeen_ = 0;
+    pastLast_ = false;
+    stepToNextRow();
+    if (!onRow_) {
+        fail("no current record");
+    }
+}
+
+void ResultSet::moveNext() {
+    open();
+    if (onRow_) {
+        stepToNextRow();
+        pastLast_ = !onRow_;
+        return;
+    }
+    if (pastLast_ || rowsSeen_ == 0) {
+        fail("no current record");
+    }
+    pastLast_ = true;
+}
+
+int ResultSet::columnIndex(std::string_view columnName) const {
+    for (std::size_t i = 0; i < columnNames_.size(); ++i) {
+        const std::string& name = columnNames_[i];
+        if (name.size() == columnName.size() &&
+            sqlite3_strnicmp(name.data(), columnName.data(), static_cast<int>(name.size())) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    fail("no column " + std::string(columnName) + " in the result set");
+}
+
+DictionaryValue ResultSet::value(std::string_view columnName) const {
+    sqlite3_stmt* statement = open();
+    if (!onRow_) {
+        fail("no current record");
+    }
+    const int column = columnIndex(columnName);
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return DictionaryValue::null();
+        case SQLITE_INTEGER:
+            return DictionaryValue::integer(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT:
+            return DictionaryValue::number(sqlite3_column_double(statement, column));
+        default: {
+            // Texts and blobs alike show as the text their bytes spell; bytes that are
+            // not UTF-8 show as replacement characters.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            const int size = sqlite3_column_bytes(statement, column);
+            return DictionaryValue::text(QString::fromUtf8(bytes, size));
+        }
+    }
+}
+
+void ResultSet::close() {
+    open();
+    statement_.reset();
+    onRow_ = false;
+}
+
+// ---- Database ----
+
+void Database::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+Database::Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+Database Database::openWithFlags(const QString& path, int flags, bool immutable) {
+    const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
+    const QByteArray uri = fileUri(path, readOnly, immutable);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(uri.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    Database database;
+    database.db_.reset(raw);
+    check(rc, raw);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    registerTurkishCollation(raw);
+    if (readOnly) {
+        // Sorting and distinct work stays in memory: no temporary files anywhere.
+        database.execute("PRAGMA query_only = 1; PRAGMA temp_store = MEMORY;");
+    }
+    return database;
+}
+
+Database Database::openReadOnly(const QString& path) {
+    // A WAL file would want -wal and -shm files beside it even to be read; opened as
+    // immutable it is read as it stands.
+    return openWithFlags(path, SQLITE_OPEN_READONLY, isInWalMode(path));
+}
+
+Database Database::openForWriting(const QString& path) {
+    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+}
+
+sqlite3* Database::connection() const {
+    if (!db_) {
+        fail("the database is not open");
+    }
+    return db_.get();
+}
+
+ResultSet Database::openResultSet(std::string_view sql,
+                                  std::initializer_list<QString> parameters) const {
+    sqlite3* db = connection();
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, ResultSet::Finalizer> statement(raw);
+    check(rc, db);
+    if (!statement) {
+        fail("the query is empty");
+    }
+    int index = 1;
+    for (const QString& parameter : parameters) {
+        const QByteArray utf8 = parameter.toUtf8();
+        check(sqlite3_bind_text(statement.get(), index++, utf8.constData(),
+                                static_cast<int>(utf8.size()), SQLITE_TRANSIENT),
+              db);
+    }
+    return ResultSet(std::move(statement), db);
+}
+
+void Database::execute(const std::string& sql) const {
+    sqlite3* db = connection();
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::unique_ptr<char, decltype(&sqlite3_free)> owned(message, &sqlite3_free);
+    if (rc != SQLITE_OK) {
+        fail(message != nullptr ? message : sqlite3_errstr(rc));
+    }
+}
+
+QString Database::declaredType(std::string_view table, std::string_view column) const {
+    const char* type = nullptr;
+    const std::string tableName(table);
+    const std::string columnName(column);
+    check(
+        sqlite3_table_column_metadata(connection(), nullptr, tableName.c_str(), columnName.c_str(),
+                                      &type, nullptr, nullptr, nullptr, nullptr),
+        db_.get());
+    return QString::fromUtf8(type != nullptr ? type : "");
+}
+
+void Database::close() {
+    connection();
+    db_.reset();
+}
+
+}  // namespace kelamor

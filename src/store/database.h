@@ -1,0 +1,107 @@
+// The database engine as the program uses it: a read-only connection and result sets
+// with the moves and reads of a cursor.
+//
+// A result set is a forward cursor over one prepared statement. It answers "are there
+// rows" from the first row alone and counts the rows only when asked to move to the
+// last one, so a query costs what the view reads of it.
+#pragma once
+
+#include "store/dictionary_value.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kelamor {
+
+class ResultSet {
+  public:
+    // A handle that was never filled.
+    ResultSet() = default;
+    ResultSet(ResultSet&&) noexcept = default;
+    // Filling a handle releases the set it held.
+    ResultSet& operator=(ResultSet&&) noexcept = default;
+    ~ResultSet() = default;
+
+    bool isOpen() const { return statement_ != nullptr; }
+
+    // Right after the open: greater than zero exactly when there are rows. After
+    // moveLast: the number of rows.
+    qint64 recordCount() const;
+    // Counts the rows; the cursor then stands past the last one until moveFirst.
+    void moveLast();
+    // Back to the first row.
+    void moveFirst();
+    // One row on; one move past the last row succeeds, a second one fails.
+    void moveNext();
+
+    // The value of a column of the current row, by its upper-case name.
+    DictionaryValue value(std::string_view columnName) const;
+
+    // Releases the set; closing a closed or never-filled set fails.
+    void close();
+
+  private:
+    friend class Database;
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    ResultSet(std::unique_ptr<sqlite3_stmt, Finalizer> statement, sqlite3* db);
+
+    sqlite3_stmt* open() const;  // fails when the set is closed
+    void stepToNextRow();
+    int columnIndex(std::string_view columnName) const;
+
+    std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
+    sqlite3* db_ = nullptr;
+    std::vector<std::string> columnNames_;
+    bool onRow_ = false;     // the cursor stands on a row
+    bool pastLast_ = false;  // the one move past the last row has been made
+    qint64 rowsSeen_ = 0;    // the rows the cursor has stood on, as DAO counts them
+    qint64 rowCount_ = -1;   // known after moveLast
+};
+
+class Database {
+  public:
+    // A closed handle.
+    Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
+
+    // Opens the file read-only: it is never written, and no journal or WAL file is made
+    // beside it. Fails with the engine's message.
+    static Database openReadOnly(const QString& path);
+    // Opens or creates a file for writing; for the tools that build dictionaries.
+    static Database openForWriting(const QString& path);
+
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Runs the query with each parameter bound as text, ?1 to ?n in order.
+    ResultSet openResultSet(std::string_view sql, std::initializer_list<QString> parameters) const;
+    // Runs statements that return no rows (the tools' schema and data scripts).
+    void execute(const std::string& sql) const;
+    // The declared type of a column, as the file's schema gives it.
+    QString declaredType(std::string_view table, std::string_view column) const;
+
+    // Releases the file; closing a closed handle fails.
+    void close();
+
+  private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    static Database openWithFlags(const QString& path, int flags, bool immutable);
+    sqlite3* connection() const;
+
+    std::unique_ptr<sqlite3, Closer> db_;
+};
+
+}  // namespace kelamor

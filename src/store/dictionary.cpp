@@ -1,0 +1,100 @@
+// The dictionary's tables, the check made when a file opens, and the lookup queries.
+#include "store/dictionary.h"
+
+#include "platform/steps.h"
+#include "store/turkish_collation.h"
+
+#include <string>
+
+namespace kelamor {
+
+namespace {
+
+constexpr std::string_view kWordMultColumns =
+    "HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1, PRE_MULT, PLURAL, SPECIAL";
+constexpr std::string_view kSensesColumns =
+    "WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, WORD_TYPE3, USAGE_TYPE1, "
+    "USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, \"CÜMLE\"";
+
+// SQLite's rules for the affinity of a declared column type, as far as they matter
+// here: with TEXT, INTEGER, REAL or NUMERIC affinity a comparison with a bound text
+// finds the rows whose value reads as that text; without affinity it does not.
+bool comparesWithTextDirectly(const QString& declaredType) {
+    const QString type = declaredType.toUpper();
+    const bool hasTypeWord = type.contains(u"INT") || type.contains(u"CHAR") ||
+                             type.contains(u"CLOB") || type.contains(u"TEXT");
+    return hasTypeWord || !(type.isEmpty() || type.contains(u"BLOB"));
+}
+
+std::string equalsParameter(const Database& database, std::string_view table,
+                            std::string_view column, int parameter) {
+    const std::string name(column);
+    const std::string bound = "?" + std::to_string(parameter);
+    if (comparesWithTextDirectly(database.declaredType(table, column))) {
+        return name + " = " + bound;
+    }
+    return "CAST(" + name + " AS TEXT) = " + bound;
+}
+
+void checkColumns(const Database& database, std::string_view table, std::string_view columns) {
+    // Preparing a query of every column the program reads fails with the engine's
+    // own words ("no such table: SENSES", "no such column: MEANING", "file is not a
+    // database") for a file that lacks one.
+    std::string sql = "SELECT ";
+    sql += columns;
+    sql += " FROM ";
+    sql += table;
+    sql += " LIMIT 0";
+    database.openResultSet(sql, {}).close();
+}
+
+}  // namespace
+
+Dictionary Dictionary::open(const QString& path) {
+    Dictionary dictionary;
+    dictionary.database_ = Database::openReadOnly(path);
+    const Database& database = dictionary.database_;
+    checkColumns(database, "WORDMULT", kWordMultColumns);
+    checkColumns(database, "SENSES", kSensesColumns);
+    dictionary.tests_ = ColumnTests{
+        .wordMultMultNo = equalsParameter(database, "WORDMULT", "MULT_NO", 2),
+        .wordMultWordId = equalsParameter(database, "WORDMULT", "WORD_ID", 1),
+        .sensesWordId = equalsParameter(database, "SENSES", "WORD_ID", 1),
+        .sensesMultNo = equalsParameter(database, "SENSES", "MULT_NO", 2),
+    };
+    return dictionary;
+}
+
+ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
+                                std::optional<qint64> rowLimit) const {
+    const std::string collation(kTurkishCollation);
+    std::string sql =
+        "SELECT DISTINCT HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE " +
+        collation;
+    if (mode == ListingMode::HeadwordsOnly) {
+        sql += " AND " + tests_.wordMultMultNo;
+    }
+    sql += " ORDER BY HEAD_MULT COLLATE " + collation + ", WORD_ID, MULT_NO";
+    if (rowLimit) {
+        // A number of the program's own, never a text from outside.
+        sql += " LIMIT " + std::to_string(*rowLimit);
+    }
+    if (mode == ListingMode::HeadwordsOnly) {
+        return database_.openResultSet(sql, {searchText, QStringLiteral("0")});
+    }
+    return database_.openResultSet(sql, {searchText});
+}
+
+ResultSet Dictionary::entriesOf(const QString& wordId) const {
+    const std::string sql =
+        "SELECT * FROM WORDMULT WHERE " + tests_.wordMultWordId + " ORDER BY MULT_NO";
+    return database_.openResultSet(sql, {wordId});
+}
+
+ResultSet Dictionary::sensesOf(const QString& wordId, const QString& entryNumber) const {
+    const std::string sql = "SELECT * FROM SENSES WHERE " + tests_.sensesWordId + " AND " +
+                            tests_.sensesMultNo + " ORDER BY MULT_NO, SENSE_NO";
+    return database_.openResultSet(sql, {wordId, entryNumber});
+}
+
+}  // namespace kelamor

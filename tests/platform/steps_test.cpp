@@ -1,0 +1,58 @@
+// The failure policy: a failed step is skipped, an unknown test runs its guarded steps.
+#include "platform/steps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kelamor {
+namespace {
+
+TEST(Steps, FailedStepIsSkippedAndTheNextRuns) {
+    std::string trace;
+    const bool first = step([&] {
+        trace += "a";
+        fail("broken");
+        trace += "never";  // NOLINT: unreachable on purpose
+    });
+    const bool second = step([&] { trace += "b"; });
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(trace, "ab");
+}
+
+TEST(Steps, OtherExceptionsAreBugsAndPropagate) {
+    EXPECT_THROW(step([] { throw std::logic_error("bug"); }), std::logic_error);
+}
+
+TEST(Steps, WhenRunsTheBranchOfTheTestsValue) {
+    struct Case {
+        const char* name;
+        bool throws;
+        bool value;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"true", false, true, "then"}, Case{"false", false, false, "else"},
+                          Case{"cannot be had", true, false, "then"}}) {
+        std::string trace;
+        when(
+            [&] {
+                if (c.throws) {
+                    fail("no value");
+                }
+                return c.value;
+            },
+            [&] { trace += "then"; }, [&] { trace += "else"; });
+        EXPECT_EQ(trace, c.expected) << c.name;
+    }
+}
+
+TEST(Steps, FailureOfGivesTheReason) {
+    const auto failure = failureOf([] { fail("no such table: SENSES"); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_STREQ(failure->what(), "no such table: SENSES");
+    EXPECT_FALSE(failureOf([] {}).has_value());
+}
+
+}  // namespace
+}  // namespace kelamor

@@ -1,0 +1,154 @@
+// The engine layer on real SQLite files: counting, moves, values, binding, closing, and
+// the read-only guarantee.
+#include "store/database.h"
+
+#include "platform/steps.h"
+#include "support/fixture_dictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace kelamor {
+namespace {
+
+using testing::FixtureDictionary;
+
+const QString kThreeRows = QStringLiteral(
+    "CREATE TABLE T (V TEXT, N, R, B);"
+    "INSERT INTO T VALUES ('a', 1, 1.5, x'C3A761'), ('b', NULL, NULL, NULL), ('c', 3, 0, '');");
+
+TEST(ResultSet, CountsFromTheFirstRowAndAllRowsAfterMoveLast) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const Database database = Database::openReadOnly(fixture.path());
+    ResultSet rows = database.openResultSet("SELECT V FROM T ORDER BY V", {});
+    EXPECT_GT(rows.recordCount(), 0);
+    rows.moveLast();
+    rows.moveFirst();
+    ASSERT_EQ(rows.recordCount(), 3);
+    QString seen;
+    for (int i = 0; i < 3; ++i) {
+        seen += rows.value("V").joined();
+        rows.moveNext();  // the last of these moves past the last row, and succeeds
+    }
+    EXPECT_EQ(seen, QStringLiteral("abc"));
+    EXPECT_THROW(rows.value("V"), StepFailed);
+    EXPECT_THROW(rows.moveNext(), StepFailed);
+    rows.close();
+    EXPECT_THROW(rows.close(), StepFailed);
+    EXPECT_THROW(rows.recordCount(), StepFailed);
+}
+
+TEST(ResultSet, EmptyResultHasNoRowsToMoveTo) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const Database database = Database::openReadOnly(fixture.path());
+    ResultSet rows = database.openResultSet("SELECT V FROM T WHERE V = ?1", {QStringLiteral("z")});
+    EXPECT_EQ(rows.recordCount(), 0);
+    EXPECT_THROW(rows.moveLast(), StepFailed);
+    EXPECT_THROW(rows.value("V"), StepFailed);
+    rows.close();
+}
+
+TEST(ResultSet, NeverFilledHandleFailsToClose) {
+    ResultSet never;
+    EXPECT_THROW(never.close(), StepFailed);
+    Database closed;
+    EXPECT_THROW(closed.close(), StepFailed);
+    EXPECT_THROW(closed.openResultSet("SELECT 1", {}), StepFailed);
+}
+
+TEST(ResultSet, ReadsEveryKindOfValueByName) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const Database database = Database::openReadOnly(fixture.path());
+    ResultSet rows = database.openResultSet("SELECT * FROM T ORDER BY V", {});
+    EXPECT_EQ(rows.value("N"), DictionaryValue::integer(1));
+    EXPECT_EQ(rows.value("R"), DictionaryValue::number(1.5));
+    EXPECT_EQ(rows.value("B"), DictionaryValue::text(QStringLiteral("ça")));  // a blob's text
+    EXPECT_EQ(rows.value("v"), DictionaryValue::text(QStringLiteral("a")));   // any case
+    EXPECT_THROW(rows.value("MISSING"), StepFailed);
+    rows.moveNext();
+    EXPECT_TRUE(rows.value("N").isNull());
+}
+
+TEST(ResultSet, BindsEveryParameterAsText) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const Database database = Database::openReadOnly(fixture.path());
+    const QString hostile = QStringLiteral("x' OR '1'='1; DROP TABLE T; --");
+    ResultSet rows = database.openResultSet(
+        "SELECT ?1 AS P, typeof(?2) AS K, "
+        "(SELECT count(*) FROM T WHERE V = ?1) AS C",
+        {hostile, QStringLiteral("5")});
+    EXPECT_EQ(rows.value("P").joined(), hostile);
+    EXPECT_EQ(rows.value("K").joined(), QStringLiteral("text"));
+    EXPECT_EQ(rows.value("C"), DictionaryValue::integer(0));
+}
+
+TEST(ResultSet, ReplacingAHandleReleasesTheSetItHeld) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const Database database = Database::openReadOnly(fixture.path());
+    ResultSet handle = database.openResultSet("SELECT V FROM T", {});
+    handle = database.openResultSet("SELECT N FROM T ORDER BY V", {});
+    EXPECT_EQ(handle.value("N"), DictionaryValue::integer(1));
+    EXPECT_THROW(handle.value("V"), StepFailed);
+}
+
+// Everything about a file that reading it must leave alone.
+struct FileSnapshot {
+    QByteArray bytes;
+    QDateTime modified;
+    QStringList folder;
+
+    static FileSnapshot of(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QFileInfo info(path);
+        return {file.readAll(), info.lastModified(),
+                info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)};
+    }
+    friend bool operator==(const FileSnapshot&, const FileSnapshot&) = default;
+};
+
+void readEverything(const QString& path) {
+    Database database = Database::openReadOnly(path);
+    ResultSet rows = database.openResultSet("SELECT * FROM T ORDER BY V", {});
+    rows.moveLast();
+    rows.moveFirst();
+    EXPECT_EQ(rows.recordCount(), 3);
+    EXPECT_THROW(database.execute("INSERT INTO T VALUES ('d', 4, 4, 4)"), StepFailed);
+    EXPECT_THROW(database.execute("CREATE TABLE U (X)"), StepFailed);
+    database.close();
+}
+
+TEST(Database, ReadingLeavesTheFileAndItsFolderAsTheyWere) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const FileSnapshot before = FileSnapshot::of(fixture.path());
+    readEverything(fixture.path());
+    EXPECT_EQ(FileSnapshot::of(fixture.path()), before);
+}
+
+TEST(Database, AFileInWalModeIsReadWithoutSideFiles) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    {
+        Database writable = Database::openForWriting(fixture.path());
+        writable.execute("PRAGMA journal_mode = WAL");
+        writable.close();
+    }
+    QFile::remove(fixture.path() + QStringLiteral("-wal"));
+    QFile::remove(fixture.path() + QStringLiteral("-shm"));
+    const FileSnapshot before = FileSnapshot::of(fixture.path());
+    readEverything(fixture.path());
+    EXPECT_EQ(FileSnapshot::of(fixture.path()), before);
+}
+
+TEST(Database, PathsWithUriCharactersOpenTheRightFile) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const QString odd = fixture.folder() + QStringLiteral("/a?b#c%20d");
+    ASSERT_TRUE(QDir().mkpath(odd));
+    ASSERT_TRUE(QFile::copy(fixture.path(), odd + QStringLiteral("/Kelamor.mdb")));
+    readEverything(odd + QStringLiteral("/Kelamor.mdb"));
+}
+
+}  // namespace
+}  // namespace kelamor

@@ -1,0 +1,144 @@
+// The dictionary file: the check at open, and the three lookup queries in Turkish order.
+#include "store/dictionary.h"
+
+#include "platform/steps.h"
+#include "support/fixture_dictionary.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace kelamor {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::FixtureDictionary;
+
+QString openFailure(const FixtureDictionary& fixture) {
+    const auto failure = failureOf([&] { Dictionary::open(fixture.path()); });
+    return failure ? QString::fromUtf8(failure->what()) : QString();
+}
+
+TEST(Dictionary, OpenFailsWithTheEnginesWordsForABadFile) {
+    const QString schema = testing::schemaSql();
+    // A real dictionary whose first page, the table of tables, is overwritten.
+    QByteArray corrupt = [] {
+        const auto good = FixtureDictionary::withData({});
+        QFile file(good.path());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    corrupt.replace(100, 3000, QByteArray(3000, '\x5a'));
+    struct Case {
+        const char* name;
+        FixtureDictionary fixture;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", FixtureDictionary::missing(), "unable to open database file"},
+        {"empty", FixtureDictionary::withBytes({}), "no such table: WORDMULT"},
+        {"text", FixtureDictionary::withBytes("not a dictionary\n"), "file is not a database"},
+        {"random bytes", FixtureDictionary::withBytes(QByteArray(4096, '\x9c')),
+         "file is not a database"},
+        {"corrupt", FixtureDictionary::withBytes(corrupt), "malformed"},
+        {"other program's", FixtureDictionary::fromSql(QStringLiteral("CREATE TABLE notes (t)")),
+         "no such table: WORDMULT"},
+        {"no SENSES",
+         FixtureDictionary::fromSql(
+             QString(schema)
+                 .replace(QStringLiteral("TABLE SENSES"), QStringLiteral("TABLE OTHER"))
+                 .replace(QStringLiteral("ON SENSES"), QStringLiteral("ON OTHER"))),
+         "no such table: SENSES"},
+        {"no MEANING",
+         FixtureDictionary::fromSql(
+             QString(schema).replace(QStringLiteral("MEANING "), QStringLiteral("MEANINGS "))),
+         "no such column: MEANING"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(openFailure(c.fixture).contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << openFailure(c.fixture).toStdString();
+    }
+}
+
+TEST(Dictionary, OpensAFileWithExtraColumnsAndNoIndexes) {
+    const auto fixture = FixtureDictionary::fromSql(
+        QStringLiteral("CREATE TABLE WORDMULT (EXTRA, HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, "
+                       "LANGUAGE1, PRE_MULT, PLURAL, SPECIAL);"
+                       "CREATE TABLE SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2,"
+                       " WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, "
+                       "\"CÜMLE\", MORE);"));
+    EXPECT_TRUE(openFailure(fixture).isEmpty()) << openFailure(fixture).toStdString();
+}
+
+QStringList headwordRows(ResultSet rows) {
+    QStringList listed;
+    if (rows.recordCount() > 0) {
+        rows.moveLast();
+        rows.moveFirst();
+        for (qint64 i = rows.recordCount(); i > 0; --i) {
+            listed << rows.value("HEAD_MULT").joined() + u'/' + rows.value("WORD_ID").joined() +
+                          u'/' + rows.value("MULT_NO").joined();
+            rows.moveNext();
+        }
+    }
+    rows.close();
+    return listed;
+}
+
+const QString kWords = QStringLiteral(
+    "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES "
+    "('zeytin', '9', '0'), ('çay', '3', '0'), ('cam', '2', '0'), ('ılık', '5', '0'),"
+    "('iğne', '6', '0'), ('İnce', '7', '0'), ('Irmak', '4', '0'), ('çay bahçesi', '3', '1'),"
+    "('kar', '8', '0'), ('kâr', '10', '0'), (NULL, '11', '0'), ('çay', '3', '0'),"
+    "('ÇAY', '12', '0');");
+
+TEST(Dictionary, HeadwordsFollowTurkishOrderFromTheSearchText) {
+    const auto fixture = FixtureDictionary::withData(kWords);
+    const Dictionary dictionary = Dictionary::open(fixture.path());
+    EXPECT_EQ(
+        headwordRows(dictionary.headwords(QString(), ListingMode::HeadwordsOnly, {})),
+        QStringList({u"cam/2/0"_s, u"ÇAY/12/0"_s, u"çay/3/0"_s, u"ılık/5/0"_s, u"Irmak/4/0"_s,
+                     u"iğne/6/0"_s, u"İnce/7/0"_s, u"kar/8/0"_s, u"kâr/10/0"_s, u"zeytin/9/0"_s}));
+    EXPECT_EQ(
+        headwordRows(dictionary.headwords(QStringLiteral("ı"), ListingMode::HeadwordsOnly, 3)),
+        QStringList({u"ılık/5/0"_s, u"Irmak/4/0"_s, u"iğne/6/0"_s}));
+    EXPECT_EQ(headwordRows(dictionary.headwords(QStringLiteral("ÇAY"), ListingMode::AllEntries, 3)),
+              QStringList({u"ÇAY/12/0"_s, u"çay/3/0"_s, u"çay bahçesi/3/1"_s}));
+    EXPECT_EQ(headwordRows(dictionary.headwords(QStringLiteral("zz"), ListingMode::AllEntries, {})),
+              QStringList());
+    EXPECT_EQ(headwordRows(dictionary.headwords(QStringLiteral("k'a"), ListingMode::AllEntries, 1)),
+              QStringList({u"kar/8/0"_s}));
+}
+
+// A dictionary made by another tool: numbers where texts are expected, or no column
+// types at all. The lookups must find the same rows.
+TEST(Dictionary, ColumnTypesOfOtherToolsGiveTheSameRows) {
+    const QString data = QStringLiteral(
+        "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES ('ev', 501, 0), "
+        "('ev sahibi', 501, 1), ('el', 502, 0);"
+        "INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, MEANING) VALUES (501, 0, 1, 'konut'),"
+        "(501, 1, 1, 'evin sahibi');");
+    for (const char* type : {"INTEGER", "", "BLOB", "TEXT", "NUMERIC"}) {
+        const QString tables =
+            QStringLiteral(
+                "CREATE TABLE WORDMULT (HEAD_MULT TEXT, WORD_ID %1, MULT_NO %1, SUFFIX, LANGUAGE1, "
+                "PRE_MULT, PLURAL, SPECIAL); CREATE TABLE SENSES (WORD_ID %1, MULT_NO %1, SENSE_NO,"
+                " WORD_TYPE1, WORD_TYPE2, WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2,"
+                " MEANING, \"CÜMLE\");")
+                .arg(QString::fromLatin1(type));
+        const auto fixture = FixtureDictionary::fromSql(tables + data);
+        const Dictionary dictionary = Dictionary::open(fixture.path());
+        EXPECT_EQ(headwordRows(dictionary.headwords(QString(), ListingMode::HeadwordsOnly, {})),
+                  QStringList({u"el/502/0"_s, u"ev/501/0"_s}))
+            << type;
+        ResultSet entries = dictionary.entriesOf(QStringLiteral("501"));
+        EXPECT_GT(entries.recordCount(), 0) << type;
+        ResultSet senses = dictionary.sensesOf(QStringLiteral("501"), QStringLiteral("1"));
+        ASSERT_GT(senses.recordCount(), 0) << type;
+        EXPECT_EQ(senses.value("MEANING").joined(), QStringLiteral("evin sahibi")) << type;
+    }
+}
+
+}  // namespace
+}  // namespace kelamor
