@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <type_traits>
+
 namespace kelamor {
 
 namespace {
@@ -43,13 +45,29 @@ QByteArray fileUri(const QString& path, bool readOnly, bool immutable) {
 
 }  // namespace
 
+namespace {
+
+// Prepares one statement; fails with the engine's message.
+StatementHandle prepare(sqlite3* db, std::string_view sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    StatementHandle statement(raw);
+    check(rc, db);
+    if (!statement) {
+        fail("the query is empty");
+    }
+    return statement;
+}
+
+}  // namespace
+
 // ---- ResultSet ----
 
-void ResultSet::Finalizer::operator()(sqlite3_stmt* statement) const {
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-ResultSet::ResultSet(std::unique_ptr<sqlite3_stmt, Finalizer> statement, sqlite3* db)
+ResultSet::ResultSet(StatementHandle statement, sqlite3* db)
     : statement_(std::move(statement)), db_(db) {
     const int columns = sqlite3_column_count(statement_.get());
     columnNames_.reserve(static_cast<std::size_t>(columns));
@@ -158,6 +176,47 @@ void ResultSet::close() {
     onRow_ = false;
 }
 
+// ---- WriteStatement ----
+
+WriteStatement::WriteStatement(StatementHandle statement, sqlite3* db)
+    : statement_(std::move(statement)), db_(db) {}
+
+template <class Values>
+void WriteStatement::runWith(const Values& values) {
+    sqlite3_stmt* statement = statement_.get();
+    if (statement == nullptr) {
+        fail("the statement is not prepared");
+    }
+    check(sqlite3_reset(statement), db_);
+    int index = 1;
+    for (const DictionaryValue& value : values) {
+        const int rc = value.visit([&](const auto& payload) {
+            using Payload = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<Payload, QString>) {
+                const QByteArray utf8 = payload.toUtf8();
+                return sqlite3_bind_text(statement, index, utf8.constData(),
+                                         static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            } else if constexpr (std::is_same_v<Payload, qint64>) {
+                return sqlite3_bind_int64(statement, index, payload);
+            } else if constexpr (std::is_same_v<Payload, double>) {
+                return sqlite3_bind_double(statement, index, payload);
+            } else {
+                return sqlite3_bind_null(statement, index);
+            }
+        });
+        check(rc, db_);
+        ++index;
+    }
+    check(sqlite3_step(statement), db_);
+}
+
+void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
+    runWith(values);
+}
+void WriteStatement::run(const std::vector<DictionaryValue>& values) {
+    runWith(values);
+}
+
 // ---- Database ----
 
 void Database::Closer::operator()(sqlite3* db) const {
@@ -207,13 +266,7 @@ sqlite3* Database::connection() const {
 ResultSet Database::openResultSet(std::string_view sql,
                                   std::initializer_list<QString> parameters) const {
     sqlite3* db = connection();
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-    std::unique_ptr<sqlite3_stmt, ResultSet::Finalizer> statement(raw);
-    check(rc, db);
-    if (!statement) {
-        fail("the query is empty");
-    }
+    auto statement = prepare(db, sql);
     int index = 1;
     for (const QString& parameter : parameters) {
         const QByteArray utf8 = parameter.toUtf8();
@@ -222,6 +275,11 @@ ResultSet Database::openResultSet(std::string_view sql,
               db);
     }
     return ResultSet(std::move(statement), db);
+}
+
+WriteStatement Database::prepareWrite(std::string_view sql) const {
+    sqlite3* db = connection();
+    return WriteStatement(prepare(db, sql), db);
 }
 
 void Database::execute(const std::string& sql) const {

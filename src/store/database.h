@@ -21,6 +21,12 @@ struct sqlite3_stmt;
 
 namespace kelamor {
 
+// Finalizes a prepared statement.
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
 class ResultSet {
   public:
     // A handle that was never filled.
@@ -50,22 +56,41 @@ class ResultSet {
 
   private:
     friend class Database;
-    struct Finalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    ResultSet(std::unique_ptr<sqlite3_stmt, Finalizer> statement, sqlite3* db);
+    ResultSet(StatementHandle statement, sqlite3* db);
 
     sqlite3_stmt* open() const;  // fails when the set is closed
     void stepToNextRow();
     int columnIndex(std::string_view columnName) const;
 
-    std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
+    StatementHandle statement_;
     sqlite3* db_ = nullptr;
     std::vector<std::string> columnNames_;
     bool onRow_ = false;     // the cursor stands on a row
     bool pastLast_ = false;  // the one move past the last row has been made
-    qint64 rowsSeen_ = 0;    // the rows the cursor has stood on, as DAO counts them
-    qint64 rowCount_ = -1;   // known after moveLast
+    qint64 rowsSeen_ =
+        0;  // the rows the cursor has stood on, as the count before moveLast gives them
+    qint64 rowCount_ = -1;  // known after moveLast
+};
+
+// A statement that the tools which write dictionaries run many times with new values.
+class WriteStatement {
+  public:
+    WriteStatement(WriteStatement&&) noexcept = default;
+    WriteStatement& operator=(WriteStatement&&) noexcept = default;
+    ~WriteStatement() = default;
+
+    // Binds the values to ?1 .. ?n (texts, numbers, Null) and runs the statement once.
+    void run(std::initializer_list<DictionaryValue> values);
+    void run(const std::vector<DictionaryValue>& values);
+
+  private:
+    friend class Database;
+    WriteStatement(StatementHandle statement, sqlite3* db);
+    template <class Values>
+    void runWith(const Values& values);
+
+    StatementHandle statement_;
+    sqlite3* db_ = nullptr;
 };
 
 class Database {
@@ -86,6 +111,8 @@ class Database {
 
     // Runs the query with each parameter bound as text, ?1 to ?n in order.
     ResultSet openResultSet(std::string_view sql, std::initializer_list<QString> parameters) const;
+    // Prepares a statement to run many times (the tools' inserts).
+    WriteStatement prepareWrite(std::string_view sql) const;
     // Runs statements that return no rows (the tools' schema and data scripts).
     void execute(const std::string& sql) const;
     // The declared type of a column, as the file's schema gives it.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <variant>
 
 namespace kelamor {
@@ -41,6 +42,12 @@ class DictionaryValue {
 
     // As a query value: its text form, Null as the empty text.
     QString queryText() const { return joined(); }
+
+    // Calls `f` with what the value holds: std::monostate (Null), QString, qint64 or double.
+    template <class F>
+    decltype(auto) visit(F&& f) const {
+        return std::visit(std::forward<F>(f), value_);
+    }
 
     friend bool operator==(const DictionaryValue&, const DictionaryValue&) = default;
 

@@ -150,5 +150,22 @@ TEST(Database, PathsWithUriCharactersOpenTheRightFile) {
     readEverything(odd + QStringLiteral("/Kelamor.mdb"));
 }
 
+TEST(WriteStatement, RunsOnceForEachSetOfValues) {
+    const auto fixture = FixtureDictionary::fromSql(QStringLiteral("CREATE TABLE T (V, N)"));
+    {
+        const Database database = Database::openForWriting(fixture.path());
+        WriteStatement insert = database.prepareWrite("INSERT INTO T VALUES (?1, ?2)");
+        insert.run({DictionaryValue::text(QStringLiteral("a")), DictionaryValue::integer(1)});
+        insert.run({DictionaryValue::null(), DictionaryValue::number(2.5)});
+    }
+    const Database database = Database::openReadOnly(fixture.path());
+    ResultSet rows = database.openResultSet("SELECT V, N FROM T ORDER BY N", {});
+    EXPECT_EQ(rows.value("V"), DictionaryValue::text(QStringLiteral("a")));
+    EXPECT_EQ(rows.value("N"), DictionaryValue::integer(1));
+    rows.moveNext();
+    EXPECT_TRUE(rows.value("V").isNull());
+    EXPECT_EQ(rows.value("N"), DictionaryValue::number(2.5));
+}
+
 }  // namespace
 }  // namespace kelamor
