@@ -1,0 +1,34 @@
+// Converting one dictd dictionary into a Kelamor dictionary file.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kelamor::dictd {
+
+struct ImportSource {
+    QString indexPath;
+    QString dataPath;  // the .dict or .dict.dz file
+};
+
+struct ImportCounts {
+    qint64 words = 0;
+    qint64 senses = 0;
+    qint64 metadataEntries = 0;  // the dictionary's own entries, left out
+};
+
+// Called with the entries done so far and their total, at most once per entry.
+using ImportProgress = std::function<void(qint64 done, qint64 total)>;
+
+// The data file beside an index: NAME.dict.dz, else NAME.dict, for NAME.index. Empty
+// when the index is not named *.index or neither file exists.
+QString dataFileBeside(const QString& indexPath);
+
+// Reads and checks the index and the data, then writes the words to `outputPath`
+// (see DictionaryWriter: all or nothing). Fails (StepFailed) with a message naming the
+// file and the line of the index or the offset in the data.
+ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
+                              bool replaceExisting, const ImportProgress& progress = {});
+
+}  // namespace kelamor::dictd

@@ -1,0 +1,186 @@
+// Argument handling, progress line and messages of kelamor-import.
+#include "import/import_command.h"
+
+#include "import/dictd_import.h"
+#include "platform/steps.h"
+
+#include <QFileInfo>
+
+#include <optional>
+#include <variant>
+
+namespace kelamor {
+
+namespace {
+
+// Below this many index lines the conversion ends before a progress line could help.
+constexpr qint64 kProgressMinEntries = 1000;
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct Options {
+    bool force = false;
+    bool help = false;
+    QStringList files;
+};
+
+// The options, or the reason they are wrong.
+std::variant<Options, QString> parseArguments(const QStringList& arguments) {
+    Options options;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded && argument == u"--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == u"--force") {
+            options.force = true;
+        } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
+            options.help = true;
+        } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
+            return QStringLiteral("unknown option %1").arg(argument);
+        } else {
+            options.files << argument;
+        }
+    }
+    if (!options.help && options.files.size() != 2 && options.files.size() != 3) {
+        return QStringLiteral("expected INPUT.index [INPUT.dict[.dz]] OUTPUT.mdb");
+    }
+    return options;
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// A percentage on one terminal line, rewritten in place when it changes.
+class ProgressLine {
+  public:
+    ProgressLine(QTextStream& err, bool enabled) : err_(err), enabled_(enabled) {}
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+    ~ProgressLine() {
+        if (shown_) {
+            err_ << '\n';
+            err_.flush();
+        }
+    }
+
+    void update(qint64 done, qint64 total) {
+        if (!enabled_ || total < kProgressMinEntries) {
+            return;
+        }
+        const auto percent = static_cast<int>(done * 100 / total);
+        if (percent == lastPercent_) {
+            return;
+        }
+        lastPercent_ = percent;
+        shown_ = true;
+        err_ << QStringLiteral("\rkelamor-import: converting %1 entries: %2%")
+                    .arg(total)
+                    .arg(percent, 3);
+        err_.flush();
+    }
+
+  private:
+    QTextStream& err_;
+    bool enabled_;
+    bool shown_ = false;
+    int lastPercent_ = -1;
+};
+
+}  // namespace
+
+QString importUsage() {
+    return QStringLiteral(
+        "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
+        "\n"
+        "Converts a dictionary in the dictd format into a Kelamor dictionary file.\n"
+        "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
+        "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+        "\n"
+        "  --force   replace OUTPUT.mdb if it exists; without it an existing file is kept\n"
+        "  --help    show this text\n"
+        "\n"
+        "How an entry becomes rows:\n"
+        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
+        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
+        "    several times gives several words.\n"
+        "  - The entry's first line is its header when it spells the headword, ignoring\n"
+        "    case, punctuation and a trailing /pronunciation/ or [pronunciation]. It is\n"
+        "    left out; where it differs from the headword only by case (\"İngiltere\" for\n"
+        "    \"ingiltere\"), its spelling becomes HEAD_MULT. The pronunciation is not kept.\n"
+        "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
+        "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
+        "    continue the sense before. Unnumbered text is one sense with SENSE_NO 1.\n"
+        "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
+        "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
+        "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
+        "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
+        "    All other columns stay NULL.\n"
+        "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
+        "\n"
+        "The file is written as OUTPUT.mdb.partial and renamed when complete: after any\n"
+        "error no output is left. A malformed input is reported with its file and the\n"
+        "line of the index or the offset in the data.\n"
+        "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
+}
+
+int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, bool showProgress) {
+    const auto parsed = parseArguments(arguments);
+    if (const auto* problem = std::get_if<QString>(&parsed)) {
+        err << "kelamor-import: " << *problem << "\n"
+            << "Try 'kelamor-import --help' for more information.\n";
+        return kExitUsage;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        out << importUsage();
+        return 0;
+    }
+
+    dictd::ImportSource source{options.files.front(), {}};
+    const QString& output = options.files.back();
+    if (options.files.size() == 3) {
+        source.dataPath = options.files[1];
+    } else {
+        source.dataPath = dictd::dataFileBeside(source.indexPath);
+        if (source.dataPath.isEmpty()) {
+            err << "kelamor-import: no .dict.dz or .dict file beside " << source.indexPath
+                << "; name the data file\n";
+            return kExitFailed;
+        }
+    }
+    if (sameFile(output, source.indexPath) || sameFile(output, source.dataPath)) {
+        err << "kelamor-import: " << output << " is one of the input files\n";
+        return kExitFailed;
+    }
+    if (!options.force && QFileInfo(output).exists()) {
+        err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+        return kExitFailed;
+    }
+
+    std::optional<dictd::ImportCounts> counts;
+    std::optional<StepFailed> failure;
+    {
+        ProgressLine progress(err, showProgress);
+        failure = failureOf([&] {
+            counts = dictd::importDictionary(
+                source, output, options.force,
+                [&](qint64 done, qint64 total) { progress.update(done, total); });
+        });
+    }
+    if (failure) {
+        err << "kelamor-import: " << QString::fromUtf8(failure->what()) << "\n";
+        return kExitFailed;
+    }
+    out << QStringLiteral(
+               "kelamor-import: wrote %1: %2 words, %3 senses (%4 metadata entries left out)\n")
+               .arg(output)
+               .arg(counts->words)
+               .arg(counts->senses)
+               .arg(counts->metadataEntries);
+    return 0;
+}
+
+}  // namespace kelamor
