@@ -1,0 +1,215 @@
+// kelamor-import end to end: dictd fixtures converted through the tool's entry and read
+// back through the dictionary's lookup queries.
+#include "dictd_fixture.h"
+#include "import/dict_data.h"
+#include "import/import_command.h"
+#include "store/dictionary.h"
+#include "support/printers.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace kelamor {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::DictCompression;
+using testing::DictdFixture;
+
+struct ToolRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& arguments, bool showProgress = false) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runImport(arguments, outStream, errStream, showProgress);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+// The rows of a result set, each as its columns' texts joined by "|" ("NULL" for Null).
+QStringList rowsOf(ResultSet rows, std::initializer_list<std::string_view> columns) {
+    QStringList texts;
+    if (rows.recordCount() == 0) {
+        return texts;
+    }
+    rows.moveLast();
+    rows.moveFirst();
+    for (qint64 i = rows.recordCount(); i > 0; --i) {
+        QStringList cells;
+        for (const std::string_view column : columns) {
+            const DictionaryValue value = rows.value(column);
+            cells << (value.isNull() ? u"NULL"_s : value.joined());
+        }
+        texts << cells.join(u'|');
+        rows.moveNext();
+    }
+    return texts;
+}
+
+const std::vector<std::pair<QString, QString>> kEntries = {
+    {u"00-database-info"_s, u"00-database-info\nA small word list for the tests.\n"_s},
+    {u"00databaseurl"_s, u"00databaseurl\nnowhere\n"_s},
+    {u"şemsiye"_s, u"şemsiye /ʃɛmsijˈɛ/\n1. umbrella\n2. (fiz.) a shield against rays\n"_s},
+    {u"ayva"_s, u"ayva /ajvˈa/\nquince\n"_s},
+    {u"çay"_s, u"Çay /tʃˈaj/\na small river\n"_s},
+    {u"çay"_s, u"çay /tʃˈaj/\n1. tea 2. (k. dili) a break for tea\n"_s},
+};
+
+TEST(Import, ConvertsPlainGzipAndDictzipDataAlike) {
+    for (const DictCompression compression :
+         {DictCompression::None, DictCompression::Gzip, DictCompression::Dictzip}) {
+        const DictdFixture fixture(kEntries, compression);
+        const QString output = fixture.filePath(u"words.mdb"_s);
+        const ToolRun run = runTool({fixture.indexPath(), fixture.dataPath(), output});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(u"4 words, 6 senses (2 metadata entries left out)"_s))
+            << run.out.toStdString();
+
+        const Dictionary dictionary = Dictionary::open(output);
+        EXPECT_EQ(rowsOf(dictionary.headwords({}, ListingMode::AllEntries, std::nullopt),
+                         {"HEAD_MULT", "WORD_ID", "MULT_NO"}),
+                  (QStringList{u"ayva|2|0"_s, u"Çay|3|0"_s, u"çay|4|0"_s, u"şemsiye|1|0"_s}));
+        EXPECT_EQ(rowsOf(dictionary.entriesOf(u"4"_s), {"HEAD_MULT", "MULT_NO", "SUFFIX"}),
+                  QStringList{u"çay|0|NULL"_s});
+        EXPECT_EQ(rowsOf(dictionary.sensesOf(u"1"_s, u"0"_s),
+                         {"SENSE_NO", "CONTEXT1", "MEANING", "WORD_TYPE1", "CÜMLE"}),
+                  (QStringList{u"1|NULL|umbrella|NULL|NULL"_s,
+                               u"2|fiz.|a shield against rays|NULL|NULL"_s}));
+        EXPECT_EQ(rowsOf(dictionary.sensesOf(u"4"_s, u"0"_s), {"SENSE_NO", "CONTEXT1", "MEANING"}),
+                  (QStringList{u"1|NULL|tea"_s, u"2|k. dili|a break for tea"_s}));
+        EXPECT_EQ(fixture.files(), (QStringList{fixture.dataPath().section(u'/', -1),
+                                                u"words.index"_s, u"words.mdb"_s}));
+    }
+}
+
+TEST(Import, FindsTheDataBesideTheIndex) {
+    const DictdFixture fixture(kEntries, DictCompression::Dictzip);
+    const ToolRun run = runTool({fixture.indexPath(), fixture.filePath(u"out.mdb"_s)});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(fixture.filePath(u"out.mdb"_s)));
+}
+
+TEST(Import, RejectsMalformedInputNamingWhereAndLeavesNoOutput) {
+    const DictdFixture fixture({{u"ayva"_s, u"quince\n"_s}, {u"incir"_s, u"fig\n"_s}});
+    const QByteArray goodLine = "ayva\tA\tH\n";  // 7 bytes from 0
+    struct Case {
+        const char* name;
+        QByteArray index;
+        QByteArray data;  // empty: the fixture's own
+        QString message;
+    };
+    const Case cases[] = {
+        {"bad base64", goodLine + "incir\tH\tE*\n", {}, u"words.index:2: length \"E*\""_s},
+        {"missing field", goodLine + "incir\tH\n", {}, u"words.index:2: expected headword"_s},
+        {"carriage return",
+         goodLine + "incir\tH\tE\r\n",
+         {},
+         u"words.index:2: length \"E\\x0D\""_s},
+        {"empty line", goodLine + "\nincir\tH\tE\n", {}, u"words.index:2: empty line"_s},
+        {"empty headword", "\tA\tH\n", {}, u"words.index:1: empty headword"_s},
+        {"offset past end",
+         goodLine + "incir\tBA\tE\n",
+         {},
+         u"words.index:2: the entry \"incir\""_s},
+        {"length past end", goodLine + "incir\tH\tF\n", {}, u"past the end of"_s},
+        {"empty index", "", {}, u"words.index: the index is empty"_s},
+        {"bad UTF-8 text", goodLine, "quin\xff\xfe\n",
+         u"words.dict: offset 0: the text of \"ayva\""_s},
+        {"damaged dictzip", goodLine, testing::gzipped("quince\n", true).chopped(6),
+         u"words.dict: offset"_s},
+    };
+    for (const Case& c : cases) {
+        fixture.overwrite(fixture.indexPath(), c.index);
+        fixture.overwrite(fixture.dataPath(),
+                          c.data.isEmpty() ? QByteArray("quince\nfig\n") : c.data);
+        const ToolRun run =
+            runTool({fixture.indexPath(), fixture.dataPath(), fixture.filePath(u"out.mdb"_s)});
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(fixture.files(), (QStringList{u"words.dict"_s, u"words.index"_s})) << c.name;
+    }
+}
+
+TEST(Import, ReplacesAnExistingFileOnlyWithForce) {
+    const DictdFixture fixture(kEntries);
+    const QString output = fixture.filePath(u"words.mdb"_s);
+    fixture.overwrite(output, "keep me");
+    const QStringList arguments{fixture.indexPath(), fixture.dataPath(), output};
+
+    const ToolRun refused = runTool(arguments);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(u"already exists; use --force"_s))
+        << refused.err.toStdString();
+    QFile kept(output);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+    kept.close();
+
+    const ToolRun forced = runTool(QStringList{u"--force"_s} + arguments);
+    EXPECT_EQ(forced.status, 0) << forced.err.toStdString();
+    EXPECT_EQ(rowsOf(Dictionary::open(output).entriesOf(u"2"_s), {"HEAD_MULT"}),
+              QStringList{u"ayva"_s});
+    EXPECT_EQ(runTool({u"--force"_s, fixture.indexPath(), fixture.indexPath()}).status, 1)
+        << "the index itself is never the output";
+}
+
+TEST(Import, UsageHelpAndProgress) {
+    EXPECT_EQ(runTool({}).status, 2);
+    EXPECT_EQ(runTool({u"--fast"_s, u"a.index"_s, u"a.mdb"_s}).status, 2);
+    const ToolRun help = runTool({u"--help"_s});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(u"CONTEXT1"_s) && help.out.contains(u"--force"_s));
+
+    std::vector<std::pair<QString, QString>> many;
+    for (int i = 0; i < 1000; ++i) {
+        many.emplace_back(u"söz%1"_s.arg(i), u"a word\n"_s);
+    }
+    const DictdFixture fixture(many);
+    const QStringList arguments{fixture.indexPath(), fixture.filePath(u"a.mdb"_s)};
+    const ToolRun onTerminal = runTool(arguments, true);
+    EXPECT_TRUE(onTerminal.err.contains(u"\rkelamor-import: converting 1000 entries: 100%\n"_s))
+        << onTerminal.err.toStdString();
+    const ToolRun notOnTerminal = runTool(QStringList{u"--force"_s} + arguments, false);
+    EXPECT_TRUE(notOnTerminal.err.isEmpty()) << notOnTerminal.err.toStdString();
+}
+
+TEST(Import, RealTurkishEnglishDictionary) {
+    const QString index = u"/usr/share/dictd/freedict-tur-eng.index"_s;
+    if (!QFile::exists(index)) {
+        GTEST_SKIP() << "the dict-freedict-tur-eng package is not installed";
+    }
+    const QTemporaryDir dir;
+    const QString output = dir.filePath(u"tur-eng.mdb"_s);
+    const ToolRun run = runTool({index, output});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    const Dictionary dictionary = Dictionary::open(output);
+    const auto lookUp = [&](const QString& text) {
+        ResultSet rows = dictionary.headwords(text, ListingMode::HeadwordsOnly, 1);
+        const QStringList first = rowsOf(std::move(rows), {"HEAD_MULT", "WORD_ID"});
+        if (first.isEmpty()) {
+            return QStringList();
+        }
+        const QString wordId = first.front().section(u'|', 1);
+        return QStringList{first.front().section(u'|', 0, 0)} +
+               rowsOf(dictionary.sensesOf(wordId, u"0"_s), {"SENSE_NO", "MEANING"});
+    };
+    EXPECT_EQ(lookUp(u"kitap"_s), (QStringList{u"kitap"_s, u"1|book"_s}));
+    EXPECT_EQ(lookUp(u"İNGİLTERE"_s), (QStringList{u"İngiltere"_s, u"1|England"_s}));
+    // The metadata entries sort first when present ("00..."); the first word is a word.
+    const QStringList first = lookUp({});
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_FALSE(first.front().startsWith(u"00"_s)) << first.front().toStdString();
+    EXPECT_TRUE(run.out.contains(u"metadata entries left out"_s));
+}
+
+}  // namespace
+}  // namespace kelamor
