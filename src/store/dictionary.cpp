@@ -26,14 +26,23 @@ bool comparesWithTextDirectly(const QString& declaredType) {
     return hasTypeWord || !(type.isEmpty() || type.contains(u"BLOB"));
 }
 
+// Joins the pieces of a query. (Appending keeps clear of a false -Wrestrict warning that
+// GCC 12 gives for a literal + std::string in optimised builds.)
+template <class... Pieces>
+std::string sqlOf(const Pieces&... pieces) {
+    std::string sql;
+    (sql.append(pieces), ...);
+    return sql;
+}
+
 std::string equalsParameter(const Database& database, std::string_view table,
                             std::string_view column, int parameter) {
     const std::string name(column);
-    const std::string bound = "?" + std::to_string(parameter);
+    const std::string bound = sqlOf("?", std::to_string(parameter));
     if (comparesWithTextDirectly(database.declaredType(table, column))) {
-        return name + " = " + bound;
+        return sqlOf(name, " = ", bound);
     }
-    return "CAST(" + name + " AS TEXT) = " + bound;
+    return sqlOf("CAST(", name, " AS TEXT) = ", bound);
 }
 
 void checkColumns(const Database& database, std::string_view table, std::string_view columns) {
@@ -56,45 +65,46 @@ Dictionary Dictionary::open(const QString& path) {
     const Database& database = dictionary.database_;
     checkColumns(database, "WORDMULT", kWordMultColumns);
     checkColumns(database, "SENSES", kSensesColumns);
-    dictionary.tests_ = ColumnTests{
-        .wordMultMultNo = equalsParameter(database, "WORDMULT", "MULT_NO", 2),
-        .wordMultWordId = equalsParameter(database, "WORDMULT", "WORD_ID", 1),
-        .sensesWordId = equalsParameter(database, "SENSES", "WORD_ID", 1),
-        .sensesMultNo = equalsParameter(database, "SENSES", "MULT_NO", 2),
+    const std::string collation(kTurkishCollation);
+    const std::string headwords = sqlOf(
+        "SELECT DISTINCT HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ",
+        collation);
+    const std::string headwordOrder =
+        sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
+    dictionary.queries_ = Queries{
+        .headwordsOnly = sqlOf(headwords, " AND ",
+                               equalsParameter(database, "WORDMULT", "MULT_NO", 2), headwordOrder),
+        .allEntries = sqlOf(headwords, headwordOrder),
+        .entries = sqlOf("SELECT * FROM WORDMULT WHERE ",
+                         equalsParameter(database, "WORDMULT", "WORD_ID", 1), " ORDER BY MULT_NO"),
+        .senses =
+            sqlOf("SELECT * FROM SENSES WHERE ", equalsParameter(database, "SENSES", "WORD_ID", 1),
+                  " AND ", equalsParameter(database, "SENSES", "MULT_NO", 2),
+                  " ORDER BY MULT_NO, SENSE_NO"),
     };
     return dictionary;
 }
 
 ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
                                 std::optional<qint64> rowLimit) const {
-    const std::string collation(kTurkishCollation);
-    std::string sql =
-        "SELECT DISTINCT HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE " +
-        collation;
-    if (mode == ListingMode::HeadwordsOnly) {
-        sql += " AND " + tests_.wordMultMultNo;
-    }
-    sql += " ORDER BY HEAD_MULT COLLATE " + collation + ", WORD_ID, MULT_NO";
+    const bool headwordsOnly = mode == ListingMode::HeadwordsOnly;
+    std::string sql = headwordsOnly ? queries_.headwordsOnly : queries_.allEntries;
     if (rowLimit) {
         // A number of the program's own, never a text from outside.
-        sql += " LIMIT " + std::to_string(*rowLimit);
+        sql.append(" LIMIT ").append(std::to_string(*rowLimit));
     }
-    if (mode == ListingMode::HeadwordsOnly) {
+    if (headwordsOnly) {
         return database_.openResultSet(sql, {searchText, QStringLiteral("0")});
     }
     return database_.openResultSet(sql, {searchText});
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {
-    const std::string sql =
-        "SELECT * FROM WORDMULT WHERE " + tests_.wordMultWordId + " ORDER BY MULT_NO";
-    return database_.openResultSet(sql, {wordId});
+    return database_.openResultSet(queries_.entries, {wordId});
 }
 
 ResultSet Dictionary::sensesOf(const QString& wordId, const QString& entryNumber) const {
-    const std::string sql = "SELECT * FROM SENSES WHERE " + tests_.sensesWordId + " AND " +
-                            tests_.sensesMultNo + " ORDER BY MULT_NO, SENSE_NO";
-    return database_.openResultSet(sql, {wordId, entryNumber});
+    return database_.openResultSet(queries_.senses, {wordId, entryNumber});
 }
 
 }  // namespace kelamor

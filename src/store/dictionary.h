@@ -41,18 +41,19 @@ class Dictionary {
     void close() { database_.close(); }
 
   private:
-    // How a query compares a column with a bound text: "WORD_ID = ?1" where the column's
-    // type makes SQLite compare it with a text as the text it holds, else through a
-    // CAST, which finds the same rows without the index.
-    struct ColumnTests {
-        std::string wordMultMultNo;
-        std::string wordMultWordId;
-        std::string sensesWordId;
-        std::string sensesMultNo;
+    // The queries, made once at open for the column types of the file: a column is
+    // compared with a bound text as "WORD_ID = ?1" where its type makes SQLite compare it
+    // as the text it holds, else through a CAST, which finds the same rows without the
+    // index.
+    struct Queries {
+        std::string headwordsOnly;
+        std::string allEntries;
+        std::string entries;
+        std::string senses;
     };
 
     Database database_;
-    ColumnTests tests_;
+    Queries queries_;
 };
 
 }  // namespace kelamor

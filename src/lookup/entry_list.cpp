@@ -1,0 +1,101 @@
+// The entry list: the current word's headword and multi-word entries, in numeric order
+// of their entry numbers.
+#include "lists/list_view.h"
+#include "lists/sort_list_column.h"
+#include "lookup/lookup_views.h"
+#include "lookup/select_by_prefix.h"
+#include "platform/steps.h"
+
+#include <QLineEdit>
+
+namespace kelamor {
+
+namespace {
+
+// Reads one column into its field; a column that cannot be read leaves the field as it
+// was, and the later steps of the row use that value.
+void readInto(DictionaryValue& field, const ResultSet& set, std::string_view column) {
+    step([&] { field = set.value(column); });
+}
+
+}  // namespace
+
+void LookupViews::FillEntryList() {
+    ListView& list = controls_.ListView2;
+    ResultSet& entries = handles_.entrySet;
+    CurrentEntryFields& entry = state_.entry;
+
+    // 1. Clear the rows.
+    step([&] { list.clearRows(); });
+    // 2. Query the rows of the current word into the entry set.
+    step([&] { entries = handles_.database.entriesOf(state_.currentWordId); });
+    // 3. No rows, or a set that cannot be opened or counted: the list stays empty and
+    // everything else keeps its value.
+    bool hasRows = false;
+    step([&] { hasRows = entries.recordCount() > 0; });
+    if (!hasRows) {
+        step([&] { entries.close(); });
+        return;
+    }
+    // 4. Move to the last row, then to the first.
+    step([&] { entries.moveLast(); });
+    step([&] { entries.moveFirst(); });
+    // 5. One list row for each result row.
+    qint64 rows = 0;
+    step([&] { rows = entries.recordCount(); });
+    std::optional<HeadwordNotes> headwordNotes;
+    for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+        // 5.1 The columns into the current entry fields.
+        readInto(entry.HEAD_MULT, entries, "HEAD_MULT");
+        readInto(entry.SUFFIX, entries, "SUFFIX");
+        readInto(entry.WORD_ID, entries, "WORD_ID");
+        readInto(entry.MULT_NO, entries, "MULT_NO");
+        readInto(entry.LANGUAGE1, entries, "LANGUAGE1");
+        readInto(entry.PRE_MULT, entries, "PRE_MULT");
+        readInto(entry.PLURAL, entries, "PLURAL");
+        readInto(entry.SPECIAL, entries, "SPECIAL");
+        if (entry.MULT_NO.equalsText(u"0")) {
+            headwordNotes = HeadwordNotes{entry.PLURAL, entry.SPECIAL};
+        }
+        // 5.2 The row: the entry's text, with its suffix when it has one.
+        when([&] { return entry.SUFFIX.differsFromText(u""); },
+             [&] {
+                 step([&] {
+                     state_.currentListRow = list.addRow(DictionaryValue::text(
+                         entry.HEAD_MULT.joined() + QStringLiteral(", -") + entry.SUFFIX.joined()));
+                 });
+             },
+             [&] { step([&] { state_.currentListRow = list.addRow(entry.HEAD_MULT); }); });
+        // 5.3 Its sub-items.
+        step([&] { list.SubItems(state_.currentListRow, 1, entry.WORD_ID); });
+        step([&] { list.SubItems(state_.currentListRow, 2, entry.MULT_NO); });
+        step([&] { list.SubItems(state_.currentListRow, 3, entry.LANGUAGE1); });
+        step([&] { list.SubItems(state_.currentListRow, 4, entry.PRE_MULT); });
+        // 5.4 On to the next result row.
+        step([&] { entries.moveNext(); });
+    }
+    // The header line of the headword's first sense shows the notes of the headword's
+    // own row; a word without one falls back to the last row read.
+    state_.headwordNotes = headwordNotes.value_or(HeadwordNotes{entry.PLURAL, entry.SPECIAL});
+    // 6. Order the rows by entry number, as numbers.
+    step([&] { mdlLVSırala::SortListColumn(list, 3, 1, false, 2); });
+    // 7. Select the current row.
+    when([&] { return isAllEntriesMode(); },
+         [&] {
+             const ListView& headwords = controls_.ListView1;
+             step([&] { controls_.Text1.setText(headwords.rowText(headwords.selectedRow())); });
+             step([&] { Module1::SelectByPrefix(list, controls_.Text1); });
+         },
+         [&] {
+             step([&] {
+                 const int selected = list.selectedRow();
+                 list.selectRow(selected);
+             });
+         });
+    // 8. The selected row's entry number becomes the current entry number.
+    step([&] { state_.currentEntryNumber = list.subItemText(list.selectedRow(), 2); });
+    // 9. Close the set.
+    step([&] { entries.close(); });
+}
+
+}  // namespace kelamor

@@ -1,0 +1,94 @@
+// The headword list: the rows at or after the search text, up to the headword limit.
+#include "lists/list_view.h"
+#include "lookup/lookup_views.h"
+#include "platform/steps.h"
+#include "platform/text_services.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace kelamor {
+
+namespace {
+
+// How many rows the query needs to give at the most. A limit of k (a whole number of at
+// least 1) ends the listing at k rows; one that does not read as a number ends it after
+// the first row. Any other limit (0, negative, a fraction) never equals the count of
+// rows, so every matching row is listed.
+std::optional<qint64> rowsNeeded(const QString& limitText) {
+    const std::optional<double> limit = text::readNumber(limitText);
+    if (!limit) {
+        return 1;
+    }
+    if (*limit >= 1 && std::floor(*limit) == *limit) {
+        constexpr double largest = static_cast<double>(std::numeric_limits<qint64>::max() / 2);
+        return static_cast<qint64>(std::min(*limit, largest));
+    }
+    return std::nullopt;
+}
+
+// Closes a set that a failed fill left open, so that no set outlives its view.
+void closeIfOpen(ResultSet& set) {
+    if (set.isOpen()) {
+        step([&] { set.close(); });
+    }
+}
+
+}  // namespace
+
+bool LookupViews::isAllEntriesMode() const {
+    return controls_.chkAra.isChecked();
+}
+
+void LookupViews::FillHeadwordList() {
+    ListView& list = controls_.ListView1;
+    ResultSet& headwords = handles_.headwordSet;
+
+    const auto failure = failureOf([&] {
+        // 1. Clear the rows.
+        list.clearRows();
+        // 2, 3. Query the rows at or after the search text into the headword set.
+        const ListingMode mode =
+            isAllEntriesMode() ? ListingMode::AllEntries : ListingMode::HeadwordsOnly;
+        headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode,
+                                                rowsNeeded(controls_.txtSay.text()));
+        // 4. No rows: the list stays empty and the current word stays as it was.
+        if (!(headwords.recordCount() > 0)) {
+            headwords.close();
+            return;
+        }
+        // 5. Count the rows.
+        headwords.moveLast();
+        headwords.moveFirst();
+        const qint64 rows = headwords.recordCount();
+        // 6. List them, up to the limit.
+        for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+            state_.currentListRow = list.addRow(headwords.value("HEAD_MULT"));
+            list.SubItems(state_.currentListRow, 1, headwords.value("WORD_ID"));
+            headwords.moveNext();
+            const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
+            // A limit that does not read as a number ends the listing here, and the fill
+            // completes, so that the views that follow show the word that is listed.
+            if (!limit || list.rowCount() == *limit) {
+                break;
+            }
+        }
+        // 7. Select the selected row again: the first row added, highlighted.
+        const int selected = list.selectedRow();
+        list.selectRow(selected);
+        // 8. Its word becomes the current word.
+        state_.currentWordId = list.subItemText(selected, 1);
+        // 9. Close the set.
+        headwords.close();
+    });
+    if (failure) {
+        closeIfOpen(headwords);
+        throw *failure;
+    }
+}
+
+}  // namespace kelamor

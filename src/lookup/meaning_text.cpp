@@ -1,0 +1,170 @@
+// The meaning text of the current entry: a title line, then a block for each sense.
+#include "lookup/meaning_text.h"
+
+#include "lists/list_view.h"
+#include "lookup/lookup_views.h"
+#include "platform/steps.h"
+#include "platform/text_services.h"
+
+#include <QPlainTextEdit>
+
+namespace kelamor {
+
+namespace meaning {
+
+QString joinWithSpaces(std::initializer_list<DictionaryValue> values) {
+    QString joined;
+    bool first = true;
+    for (const DictionaryValue& value : values) {
+        if (!first) {
+            joined += u' ';
+        }
+        joined += value.joined();
+        first = false;
+    }
+    return joined;
+}
+
+}  // namespace meaning
+
+namespace {
+
+using meaning::kLineBreak;
+
+// The literals of the text.
+const QString kIndent = QStringLiteral("  ");
+const QString kTitleEnd = QStringLiteral(" :");
+const QString kNumberEnd = QStringLiteral(" )  ");
+const QString kLabelsStart = QStringLiteral("( ");
+const QString kLabelsEnd = QStringLiteral(" ) ");
+
+// The seven label columns of a sense row, always in this order.
+constexpr std::string_view kLabelColumns[] = {
+    "WORD_TYPE1", "WORD_TYPE2", "WORD_TYPE3", "USAGE_TYPE1", "USAGE_TYPE2", "CONTEXT1", "CONTEXT2"};
+
+// The first sense of a headword: MULT_NO equal to the number 0 and SENSE_NO to 1. A
+// text that does not read as a number makes the test fail (StepFailed).
+bool isFirstSense(const ResultSet& senses) {
+    const bool headword = senses.value("MULT_NO").equalsNumber(0);
+    const bool firstSense = senses.value("SENSE_NO").equalsNumber(1);
+    return headword && firstSense;
+}
+
+QString labelsOf(const ResultSet& senses) {
+    return meaning::joinWithSpaces({senses.value(kLabelColumns[0]), senses.value(kLabelColumns[1]),
+                                    senses.value(kLabelColumns[2]), senses.value(kLabelColumns[3]),
+                                    senses.value(kLabelColumns[4]), senses.value(kLabelColumns[5]),
+                                    senses.value(kLabelColumns[6])});
+}
+
+bool hasLabel(const ResultSet& senses) {
+    for (const std::string_view column : kLabelColumns) {
+        if (senses.value(column).differsFromText(u"")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString LookupViews::ComposeMeaning() {
+    const ListView& entries = controls_.ListView2;
+    ResultSet& senses = handles_.senseSet;
+    const HeadwordNotes& notes = state_.headwordNotes;
+
+    // The text is built here and set into the box once at the end; it is the same text
+    // that appending piece by piece to the box would leave.
+    QString text;
+    const auto append = [&](const QString& piece) { text += piece; };
+
+    // 1. Query the senses of the current entry into the sense set.
+    step([&] {
+        senses =
+            handles_.database.sensesOf(state_.entry.WORD_ID.queryText(), state_.currentEntryNumber);
+    });
+    // 2. Both label texts start empty.
+    QString headerLabels;
+    QString senseLabels;
+    // 3, 4. The title line: the selected entry's text.
+    step([&] { text = entries.rowText(entries.selectedRow()) + kTitleEnd + kLineBreak; });
+    // 5. No senses, or a set that cannot be opened or counted: the title line alone.
+    bool hasRows = false;
+    step([&] { hasRows = senses.recordCount() > 0; });
+    if (hasRows) {
+        // 6. Move to the last row, then to the first.
+        step([&] { senses.moveLast(); });
+        step([&] { senses.moveFirst(); });
+        // 7. One block for each sense.
+        qint64 rows = 0;
+        step([&] { rows = senses.recordCount(); });
+        for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+            // 7.1 The header labels of a headword's first sense.
+            when([&] { return isFirstSense(senses); },
+                 [&] {
+                     step([&] {
+                         headerLabels = meaning::joinWithSpaces(
+                             {notes.PLURAL, notes.SPECIAL, senses.value(kLabelColumns[0]),
+                              senses.value(kLabelColumns[1]), senses.value(kLabelColumns[2]),
+                              senses.value(kLabelColumns[3]), senses.value(kLabelColumns[4]),
+                              senses.value(kLabelColumns[5]), senses.value(kLabelColumns[6])});
+                     });
+                 });
+            // 7.2 The sense labels, rebuilt only on a row that has a label: a sense
+            // without labels shows those of the nearest earlier one.
+            when([&] { return hasLabel(senses); },
+                 [&] { step([&] { senseLabels = labelsOf(senses); }); });
+            // 7.3 The space clean-up, on every row.
+            step([&] { headerLabels = text::replaceEach(headerLabels, u"   ", u" "); });
+            step([&] { senseLabels = text::replaceEach(senseLabels, u"   ", u" "); });
+            step([&] { headerLabels = text::replaceEach(headerLabels, u"  ", u" "); });
+            step([&] { senseLabels = text::replaceEach(senseLabels, u"  ", u" "); });
+            step([&] { headerLabels = text::trimSpaces(headerLabels); });
+            step([&] { senseLabels = text::trimSpaces(senseLabels); });
+            // 7.4 The header line, and the origin line when the entry has an origin note.
+            when([&] { return isFirstSense(senses); },
+                 [&] {
+                     when([&] { return entries.subItemText(entries.selectedRow(), 3) != u""; },
+                          [&] {
+                              step([&] {
+                                  append(kIndent + headerLabels + kLineBreak + kIndent +
+                                         entries.subItemText(entries.selectedRow(), 3) +
+                                         kLineBreak);
+                              });
+                          },
+                          [&] { step([&] { append(kIndent + headerLabels + kLineBreak); }); });
+                 });
+            // 7.5 The sense line.
+            const auto senseLine = [&](const QString& labels) {
+                return kIndent + senses.value("SENSE_NO").joined() + kNumberEnd + labels +
+                       senses.value("MEANING").joined();
+            };
+            when([&] { return isFirstSense(senses); },
+                 [&] { step([&] { append(senseLine(QString())); }); },
+                 [&] {
+                     when([&] { return senseLabels != u""; },
+                          [&] {
+                              step([&] {
+                                  append(senseLine(kLabelsStart + senseLabels + kLabelsEnd));
+                              });
+                          },
+                          [&] { step([&] { append(senseLine(QString())); }); });
+                 });
+            // 7.6 The example sentence, on a line of its own.
+            when(
+                [&] { return senses.value("CÜMLE").differsFromText(u""); },
+                [&] {
+                    step([&] { append(kLineBreak + senses.value("CÜMLE").joined() + kLineBreak); });
+                },
+                [&] { step([&] { append(kLineBreak); }); });
+            // 7.7 On to the next sense.
+            step([&] { senses.moveNext(); });
+        }
+    }
+    // 8. Close the set.
+    step([&] { senses.close(); });
+    controls_.txtAnlam.setPlainText(text);
+    return text;
+}
+
+}  // namespace kelamor

@@ -1,0 +1,89 @@
+// The program's one window: the search box, the headword limit, the two check boxes,
+// the button, the headword and entry lists and the meaning box, the two display modes,
+// and the events that run lookups.
+#pragma once
+
+#include "lists/list_view.h"
+#include "lists/redraw_lock.h"
+#include "lookup/lookup_views.h"
+#include "store/dictionary_handles.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+namespace kelamor {
+
+class frmAra : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Builds the window in its design-time state; `dictionaryPath` is where the load
+    // looks for the dictionary.
+    explicit frmAra(QString dictionaryPath);
+    ~frmAra() override;
+
+    // The load: opens the dictionary. Gives the engine's message when that fails, in
+    // which case the window must not be shown.
+    std::optional<QString> Form_Load();
+
+    // Rebuilds the three views under the redraw lock: headwords, entries, meaning.
+    void RefreshLookup();
+
+    const LookupState& lookupState() const { return state_; }
+    const DictionaryHandles& dictionaryHandles() const { return handles_; }
+    const QString& dictionaryPath() const { return dictionaryPath_; }
+
+  Q_SIGNALS:
+    // A lookup has rebuilt the three views; for automation and tests.
+    void lookupRefreshed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void placeControls();
+    void setUpFocusOrder();
+    void describeControls();
+    void connectEvents();
+
+    // Shows or hides the entry list and moves the meaning box, by the value of chkAra.
+    void SwitchDisplayMode();
+    void OpenDictionary();
+    void CloseDictionary();
+
+    void txtAranacak_KeyPress(QKeyEvent& event);
+    void txtAranacak_Change();
+    void lblAra2_Click();
+    void chkAra_Click();
+    void ListView1_ItemClick();
+    void ListView2_ItemClick();
+    void ListView1_DblClick();
+
+    const QString dictionaryPath_;
+    const QPixmap background_;
+    RedrawLock redrawLock_;
+    DictionaryHandles handles_;
+    LookupState state_;
+
+    QLineEdit txtSay;
+    QCheckBox chkAra;
+    QLineEdit txtAranacak;
+    QCheckBox chkArama;
+    QPushButton lblAra2;
+    QLineEdit Text1;
+    ListView ListView1;
+    ListView ListView2;
+    QPlainTextEdit txtAnlam;
+
+    LookupViews views_;
+};
+
+}  // namespace kelamor

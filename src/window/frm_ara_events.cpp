@@ -1,0 +1,137 @@
+// The window's events: the load and unload, the lookup pipeline and the handlers that
+// run it.
+#include "platform/steps.h"
+#include "window/frm_ara.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace kelamor {
+
+std::optional<QString> frmAra::Form_Load() {
+    const auto failure = failureOf([&] { OpenDictionary(); });
+    if (failure) {
+        return QString::fromUtf8(failure->what());
+    }
+    return std::nullopt;
+}
+
+void frmAra::OpenDictionary() {
+    // Nothing else is done at load: no lookup runs until the first event asks for one.
+    handles_.database = Dictionary::open(dictionaryPath_);
+}
+
+void frmAra::CloseDictionary() {
+    // Every close that fails (a set already closed, or never filled) is passed over.
+    step([&] { handles_.headwordSet.close(); });
+    step([&] { handles_.entrySet.close(); });
+    step([&] { handles_.senseSet.close(); });
+    step([&] { handles_.database.close(); });
+}
+
+void frmAra::closeEvent(QCloseEvent* event) {
+    CloseDictionary();
+    // The program ends with its last window: nothing is saved.
+    event->accept();
+}
+
+void frmAra::RefreshLookup() {
+    // 1. Lock the window's redrawing. The requests for the controls after it are
+    // refused, since the window holds the lock already.
+    redrawLock_.request(*this);
+    redrawLock_.request(ListView1);
+    redrawLock_.request(ListView2);
+    redrawLock_.request(txtAnlam);
+    // 2 to 5. The three views; a failure in one never stops the next.
+    step([&] { views_.FillHeadwordList(); });
+    step([&] { views_.FillEntryList(); });
+    step([&] { views_.ComposeMeaning(); });
+    // 6. Release the lock.
+    redrawLock_.release();
+    Q_EMIT lookupRefreshed();
+}
+
+void frmAra::connectEvents() {
+    txtAranacak.installEventFilter(this);
+    connect(&txtAranacak, &QLineEdit::textChanged, this, [this] { txtAranacak_Change(); });
+    connect(&lblAra2, &QPushButton::clicked, this, [this] { lblAra2_Click(); });
+    connect(&chkAra, &QCheckBox::clicked, this, [this] { chkAra_Click(); });
+    connect(&ListView1, &ListView::itemClick, this, [this] { ListView1_ItemClick(); });
+    connect(&ListView2, &ListView::itemClick, this, [this] { ListView2_ItemClick(); });
+    connect(&ListView1, &ListView::listDoubleClick, this, [this] { ListView1_DblClick(); });
+    // The list under the mouse takes the keyboard focus, at every move.
+    connect(&ListView1, &ListView::mouseMoved, this, [this] { ListView1.setFocus(); });
+    connect(&ListView2, &ListView::mouseMoved, this, [this] { ListView2.setFocus(); });
+}
+
+bool frmAra::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &txtAranacak && event->type() == QEvent::KeyPress) {
+        txtAranacak_KeyPress(static_cast<QKeyEvent&>(*event));
+    }
+    return QWidget::eventFilter(watched, event);  // the key goes on to the box
+}
+
+void frmAra::txtAranacak_KeyPress(QKeyEvent& event) {
+    if (event.text() == u"\r") {
+        RefreshLookup();
+    }
+}
+
+void frmAra::txtAranacak_Change() {
+    // While chkArama is checked, its design-time state, lookups wait for Enter or ARA.
+    if (!chkArama.isChecked()) {
+        RefreshLookup();
+    }
+}
+
+void frmAra::lblAra2_Click() {
+    RefreshLookup();
+}
+
+void frmAra::chkAra_Click() {
+    SwitchDisplayMode();
+    RefreshLookup();
+}
+
+void frmAra::ListView1_ItemClick() {
+    // A row that the headword fill left without its word id has nothing to look up.
+    const auto wordId = [&]() -> std::optional<QString> {
+        std::optional<QString> id;
+        step([&] { id = ListView1.subItemText(ListView1.selectedRow(), 1); });
+        return id && !id->isEmpty() ? id : std::nullopt;
+    }();
+    if (!wordId) {
+        return;
+    }
+    redrawLock_.request(ListView1);
+    state_.currentWordId = *wordId;
+    views_.FillEntryList();
+    views_.ComposeMeaning();
+    redrawLock_.release();
+}
+
+void frmAra::ListView2_ItemClick() {
+    std::optional<QString> entryNumber;
+    step([&] { entryNumber = ListView2.subItemText(ListView2.selectedRow(), 2); });
+    if (!entryNumber) {
+        return;
+    }
+    redrawLock_.request(ListView2);
+    state_.currentEntryNumber = *entryNumber;
+    views_.ComposeMeaning();
+    redrawLock_.release();
+}
+
+void frmAra::ListView1_DblClick() {
+    std::optional<QString> headword;
+    step([&] { headword = ListView1.rowText(ListView1.selectedRow()); });
+    if (!headword) {
+        return;  // no selected headword: nothing to look up
+    }
+    // Setting the text raises the change event at once, which runs a lookup of its own
+    // while chkArama is cleared.
+    txtAranacak.setText(*headword);
+    RefreshLookup();
+}
+
+}  // namespace kelamor

@@ -1,0 +1,99 @@
+// The headword list: the limit, the two modes, the search text, and what a failure
+// leaves behind.
+#include "lookup_fixture.h"
+
+namespace kelamor::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Thirty words a01 .. a30 (word ids 1..30) with one multi-word entry each.
+QString thirtyWords() {
+    QString sql;
+    for (int i = 1; i <= 30; ++i) {
+        const QString head = u"a%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+        sql += wordRow(head, QString::number(i), u"0"_s);
+        sql += wordRow(head + u" b"_s, QString::number(i), u"1"_s);
+    }
+    return sql;
+}
+
+using HeadwordList = LookupFixture;
+
+TEST_F(HeadwordList, TheLimitEndsTheListing) {
+    open(thirtyWords());
+    struct Case {
+        const char* limit;
+        int rows;
+    };
+    // A limit that never equals the count of rows lists every matching row; one that
+    // does not read as a number ends the listing after the first row.
+    for (const Case& c :
+         {Case{"20", 20}, Case{"1", 1}, Case{"0", 30}, Case{"-3", 30}, Case{"2.5", 30},
+          Case{"31", 30}, Case{" 5 ", 5}, Case{"abc", 1}, Case{"", 1}}) {
+        txtSay.setText(QString::fromUtf8(c.limit));
+        state.currentWordId.clear();
+        views.FillHeadwordList();
+        EXPECT_EQ(ListView1.rowCount(), c.rows) << "limit '" << c.limit << "'";
+        EXPECT_EQ(selected(ListView1), 1) << c.limit;
+        EXPECT_EQ(state.currentWordId, u"1"_s) << c.limit;
+        EXPECT_FALSE(handles.headwordSet.isOpen()) << c.limit;
+    }
+}
+
+TEST_F(HeadwordList, ListsHeadwordsOrAllEntriesFromTheSearchText) {
+    open(thirtyWords());
+    txtSay.setText(u"4"_s);
+    txtAranacak.setText(u"a05"_s);
+    views.FillHeadwordList();
+    EXPECT_EQ(rowTexts(ListView1), QStringList({u"a05"_s, u"a06"_s, u"a07"_s, u"a08"_s}));
+    EXPECT_EQ(ListView1.subItemText(2, 1), u"6"_s);
+    EXPECT_EQ(state.currentWordId, u"5"_s);
+
+    chkAra.setChecked(true);
+    views.FillHeadwordList();
+    EXPECT_EQ(rowTexts(ListView1), QStringList({u"a05"_s, u"a05 b"_s, u"a06"_s, u"a06 b"_s}));
+    EXPECT_EQ(ListView1.subItemText(2, 1), u"5"_s);  // an entry carries its word's id
+}
+
+TEST_F(HeadwordList, ListsInTurkishOrderAndNeverANullHeadword) {
+    open(wordRow(u"zeytin"_s, u"1"_s, u"0"_s) + wordRow(u"çay"_s, u"2"_s, u"0"_s) +
+         wordRow(u"cam"_s, u"3"_s, u"0"_s) + wordRow(u"ılık"_s, u"4"_s, u"0"_s) +
+         wordRow(u"iğne"_s, u"5"_s, u"0"_s) + wordRow({}, u"6"_s, u"0"_s) +
+         wordRow(u"O'nun"_s, u"7"_s, u"0"_s) + wordRow(u"ödev"_s, u"8"_s, u"0"_s));
+    views.FillHeadwordList();  // the empty search text: every headword
+    EXPECT_EQ(rowTexts(ListView1), QStringList({u"cam"_s, u"çay"_s, u"ılık"_s, u"iğne"_s,
+                                                u"O'nun"_s, u"ödev"_s, u"zeytin"_s}));
+    txtAranacak.setText(u"ı"_s);
+    views.FillHeadwordList();
+    EXPECT_EQ(ListView1.rowText(1), u"ılık"_s);
+    txtAranacak.setText(u"o'n"_s);  // an apostrophe is a character like any other
+    views.FillHeadwordList();
+    EXPECT_EQ(ListView1.rowText(1), u"O'nun"_s);
+}
+
+TEST_F(HeadwordList, SearchBeyondEveryHeadwordKeepsTheCurrentWord) {
+    open(thirtyWords());
+    txtAranacak.setText(u"a07"_s);
+    views.FillHeadwordList();
+    txtAranacak.setText(u"zzz"_s);
+    views.FillHeadwordList();
+    EXPECT_EQ(ListView1.rowCount(), 0);
+    EXPECT_FALSE(selected(ListView1).has_value());
+    EXPECT_EQ(state.currentWordId, u"7"_s);
+    EXPECT_FALSE(handles.headwordSet.isOpen());
+}
+
+TEST_F(HeadwordList, ANullWordIdEndsTheFillAndClosesTheSet) {
+    open(wordRow(u"bir"_s, u"1"_s, u"0"_s) + wordRow(u"iki"_s, {}, u"0"_s) +
+         wordRow(u"üç"_s, u"3"_s, u"0"_s));
+    state.currentWordId = u"earlier"_s;
+    EXPECT_THROW(views.FillHeadwordList(), StepFailed);
+    EXPECT_EQ(rowTexts(ListView1), QStringList({u"bir"_s, u"iki"_s}));
+    EXPECT_EQ(ListView1.subItemText(2, 1), QString());
+    EXPECT_EQ(state.currentWordId, u"earlier"_s);
+    EXPECT_FALSE(handles.headwordSet.isOpen());
+}
+
+}  // namespace
+}  // namespace kelamor::testing

@@ -1,0 +1,72 @@
+// A lookup without the window: real lists and text boxes (offscreen) and the three
+// views over a dictionary made from a small SQL fixture.
+#pragma once
+
+#include "lists/list_columns.h"
+#include "lists/list_view.h"
+#include "lookup/lookup_views.h"
+#include "platform/steps.h"
+#include "support/fixture_dictionary.h"
+#include "support/fixture_sql.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace kelamor::testing {
+
+class LookupFixture : public ::testing::Test {
+  protected:
+    void open(const QString& dataSql) {
+        fixture_.emplace(FixtureDictionary::withData(dataSql));
+        handles.database = Dictionary::open(fixture_->path());
+    }
+
+    // The three views one after another, as a lookup runs them: a failure in one never
+    // stops the next.
+    QString lookUp(const QString& searchText) {
+        txtAranacak.setText(searchText);
+        step([&] { views.FillHeadwordList(); });
+        views.FillEntryList();
+        return views.ComposeMeaning();
+    }
+
+    static QStringList rowTexts(const ListView& list) {
+        QStringList texts;
+        for (int i = 1; i <= list.rowCount(); ++i) {
+            texts << list.rowText(i);
+        }
+        return texts;
+    }
+
+    static std::optional<int> selected(const ListView& list) {
+        std::optional<int> index;
+        step([&] { index = list.selectedRow(); });
+        return index;
+    }
+
+    RedrawLock lock;
+    QLineEdit txtAranacak;
+    QLineEdit txtSay{QStringLiteral("20")};
+    QCheckBox chkAra;
+    QLineEdit Text1;
+    QPlainTextEdit txtAnlam;
+    ListView ListView1{headwordListColumns(), lock};
+    ListView ListView2{entryListColumns(), lock};
+    DictionaryHandles handles;
+    LookupState state;
+    LookupViews views{
+        handles, state,
+        LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}};
+
+  private:
+    std::optional<FixtureDictionary> fixture_;
+};
+
+}  // namespace kelamor::testing
