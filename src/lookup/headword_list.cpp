@@ -54,8 +54,10 @@ void LookupViews::FillHeadwordList() {
         // 2, 3. Query the rows at or after the search text into the headword set.
         const ListingMode mode =
             isAllEntriesMode() ? ListingMode::AllEntries : ListingMode::HeadwordsOnly;
-        headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode,
-                                                rowsNeeded(controls_.txtSay.text()));
+        const std::optional<qint64> rowLimit = headwordQuery_ == HeadwordQuery::Bounded
+                                                   ? rowsNeeded(controls_.txtSay.text())
+                                                   : std::nullopt;
+        headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode, rowLimit);
         // 4. No rows: the list stays empty and the current word stays as it was.
         if (!(headwords.recordCount() > 0)) {
             headwords.close();

@@ -37,6 +37,13 @@ class LookupViews {
     // first failing step ends it (StepFailed propagates); it never leaves its set open.
     void FillHeadwordList();
 
+    // How the headword query is asked. Bounded (the default) asks the engine for no more
+    // rows than the limit lets the list take; unbounded asks for every matching row and
+    // counts them all before the first is listed. Both give the same list: the benchmarks
+    // measure the one against the other.
+    enum class HeadwordQuery { Bounded, Unbounded };
+    void setHeadwordQuery(HeadwordQuery query) { headwordQuery_ = query; }
+
     // Lists the entries of the current word in numeric entry order, selects the current
     // one and makes its number current. Every step may fail alone.
     void FillEntryList();
@@ -51,6 +58,7 @@ class LookupViews {
     DictionaryHandles& handles_;
     LookupState& state_;
     LookupControls controls_;
+    HeadwordQuery headwordQuery_ = HeadwordQuery::Bounded;
 };
 
 }  // namespace kelamor

@@ -41,6 +41,19 @@ TEST_F(HeadwordList, TheLimitEndsTheListing) {
     }
 }
 
+TEST_F(HeadwordList, TheUnboundedQueryGivesTheSameList) {
+    open(thirtyWords());
+    for (const char* limit : {"20", "1", "0", "abc"}) {
+        txtSay.setText(QString::fromUtf8(limit));
+        views.setHeadwordQuery(LookupViews::HeadwordQuery::Bounded);
+        views.FillHeadwordList();
+        const QStringList bounded = rowTexts(ListView1);
+        views.setHeadwordQuery(LookupViews::HeadwordQuery::Unbounded);
+        views.FillHeadwordList();
+        EXPECT_EQ(rowTexts(ListView1), bounded) << limit;
+    }
+}
+
 TEST_F(HeadwordList, ListsHeadwordsOrAllEntriesFromTheSearchText) {
     open(thirtyWords());
     txtSay.setText(u"4"_s);
