@@ -1,0 +1,72 @@
+// The redraw lock's rules: one window at a time, refusal without effect, a release that
+// names no window, and a locked window that goes away.
+#include "lists/redraw_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kelamor {
+namespace {
+
+TEST(RedrawLock, LocksOneWindowAtATime) {
+    RedrawLock lock;
+    QWidget window;
+    QWidget other;
+    QWidget child(&window);
+
+    ASSERT_TRUE(lock.request(window));
+    EXPECT_EQ(lock.lockedWindow(), &window);
+    EXPECT_FALSE(window.updatesEnabled());
+    EXPECT_FALSE(child.updatesEnabled());
+
+    // Refused without effect, for another window and for the same one.
+    EXPECT_FALSE(lock.request(other));
+    EXPECT_TRUE(other.updatesEnabled());
+    EXPECT_FALSE(lock.request(window));
+    EXPECT_EQ(lock.lockedWindow(), &window);
+
+    // One release ends the lock, whoever asked for it.
+    lock.release();
+    EXPECT_EQ(lock.lockedWindow(), nullptr);
+    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_TRUE(child.updatesEnabled());
+    EXPECT_TRUE(lock.request(other));
+    EXPECT_FALSE(other.updatesEnabled());
+    lock.release();
+    EXPECT_TRUE(other.updatesEnabled());
+}
+
+TEST(RedrawLock, ReleaseWithNothingLockedDoesNothing) {
+    RedrawLock lock;
+    QWidget window;
+    window.setUpdatesEnabled(false);  // someone else's doing, not the lock's
+    lock.release();
+    EXPECT_FALSE(window.updatesEnabled());
+    EXPECT_EQ(lock.lockedWindow(), nullptr);
+}
+
+TEST(RedrawLock, AWindowThatGoesAwayHoldsNoLock) {
+    RedrawLock lock;
+    auto window = std::make_unique<QWidget>();
+    ASSERT_TRUE(lock.request(*window));
+    window.reset();
+    EXPECT_EQ(lock.lockedWindow(), nullptr);
+    lock.release();  // nothing to touch
+
+    QWidget next;
+    EXPECT_TRUE(lock.request(next));
+    EXPECT_EQ(lock.lockedWindow(), &next);
+}
+
+TEST(RedrawLock, EndsItsLockWhenItGoes) {
+    QWidget window;
+    {
+        RedrawLock lock;
+        ASSERT_TRUE(lock.request(window));
+    }
+    EXPECT_TRUE(window.updatesEnabled());
+}
+
+}  // namespace
+}  // namespace kelamor
