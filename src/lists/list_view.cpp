@@ -1,0 +1,460 @@
+// The list view: a table model over plain cells, shown by a QTreeView in report style.
+#include "lists/list_view.h"
+
+#include "lists/row_order.h"
+#include "platform/steps.h"
+#include "platform/turkish_order.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScopeGuard>
+
+#include <string>
+#include <utility>
+
+namespace kelamor {
+
+// The rows of a list, as Qt's item views read them. Column 0 shows the row text, column
+// n sub-item n. Tags are the program's own and are not shown, so they are no item data.
+//
+// The cells are kept row after row in the order the rows were added, and a list of
+// slots gives the row at each position. Sorting a whole dictionary's rows then moves one
+// number a row instead of every cell, and a pass down one column of a freshly filled
+// list reads memory in order.
+class ListModel : public QAbstractTableModel {
+  public:
+    explicit ListModel(std::vector<ListColumn> columns)
+        : columns_(std::move(columns)), cells_(columns_.size()) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(slots_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+            return {};
+        }
+        return cellText(index.row(), index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= columnCount()) {
+            return {};
+        }
+        return columns_[static_cast<std::size_t>(section)].header;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid()) {
+            return Qt::NoItemFlags;
+        }
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    }
+
+    const std::vector<ListColumn>& columns() const { return columns_; }
+
+    // The cell of the row at a 0-based position: column 0 is the row's own text and tag,
+    // column n sub-item n.
+    const QString& cellText(int row, int column) const { return cell(row, column).text; }
+    const QString& cellTag(int row, int column) const { return cell(row, column).tag; }
+
+    void setCellText(int row, int column, QString text) {
+        cell(row, column).text = std::move(text);
+        const QModelIndex changed = index(row, column);
+        Q_EMIT dataChanged(changed, changed);
+    }
+    void setCellTag(int row, int column, QString tag) { cell(row, column).tag = std::move(tag); }
+
+    void visitColumn(int column, const std::function<void(ListCell&)>& visit) {
+        // The rows are told of the change also when a visit fails half-way.
+        const auto changed = qScopeGuard([this, column] {
+            if (rowCount() > 0) {
+                Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
+            }
+        });
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+            visit(cells_.at(slot, static_cast<std::size_t>(column)));
+        }
+    }
+
+    void clear() {
+        beginResetModel();
+        cells_.clear();
+        slots_.clear();
+        endResetModel();
+    }
+
+    void append(QString text) {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        cells_.append().text = std::move(text);
+        slots_.push_back(static_cast<int>(slots_.size()));
+        endInsertRows();
+    }
+
+    // Orders the rows by the text of one column. Persistent indexes (the selection and
+    // the current row among them) follow their rows.
+    void sortBy(int column, ListSortOrder order) {
+        if (!rowOrder_) {
+            rowOrder_ = std::make_unique<RowOrder>();
+        }
+        std::vector<QStringView> texts;
+        texts.reserve(slots_.size());
+        for (int row = 0; row < rowCount(); ++row) {
+            texts.emplace_back(cellText(row, column));
+        }
+        const std::vector<int> fromRow = rowOrder_->sorted(texts, order);
+
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> sortedSlots(slots_.size());
+        std::vector<int> toRow(slots_.size());
+        for (std::size_t position = 0; position < fromRow.size(); ++position) {
+            const auto from = static_cast<std::size_t>(fromRow[position]);
+            sortedSlots[position] = slots_[from];
+            toRow[from] = static_cast<int>(position);
+        }
+        slots_ = std::move(sortedSlots);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before) {
+            after.push_back(index(toRow[static_cast<std::size_t>(old.row())], old.column()));
+        }
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+  private:
+    // The cells of the slots in blocks that never move: a list grows without copying what
+    // it holds, and clearing keeps the blocks for the next fill, as a lookup clears and
+    // fills the same lists again and again.
+    class CellBlocks {
+      public:
+        explicit CellBlocks(std::size_t columns) : columns_(columns) {}
+
+        ListCell& at(std::size_t slot, std::size_t column) {
+            return blocks_[slot / kSlotsPerBlock][(slot % kSlotsPerBlock) * columns_ + column];
+        }
+        const ListCell& at(std::size_t slot, std::size_t column) const {
+            return blocks_[slot / kSlotsPerBlock][(slot % kSlotsPerBlock) * columns_ + column];
+        }
+
+        // A new slot of empty cells; gives its first cell.
+        ListCell& append() {
+            if (slots_ == blocks_.size() * kSlotsPerBlock) {
+                blocks_.push_back(std::make_unique<ListCell[]>(kSlotsPerBlock * columns_));
+            }
+            return at(slots_++, 0);
+        }
+
+        void clear() {
+            for (std::size_t slot = 0; slot < slots_; ++slot) {
+                for (std::size_t column = 0; column < columns_; ++column) {
+                    at(slot, column) = ListCell();
+                }
+            }
+            slots_ = 0;
+        }
+
+      private:
+        static constexpr std::size_t kSlotsPerBlock = 256;
+        std::size_t columns_;
+        std::size_t slots_ = 0;
+        std::vector<std::unique_ptr<ListCell[]>> blocks_;
+    };
+
+    const ListCell& cell(int row, int column) const {
+        return cells_.at(slot(row), static_cast<std::size_t>(column));
+    }
+    ListCell& cell(int row, int column) {
+        return cells_.at(slot(row), static_cast<std::size_t>(column));
+    }
+    std::size_t slot(int row) const {
+        return static_cast<std::size_t>(slots_[static_cast<std::size_t>(row)]);
+    }
+
+    std::vector<ListColumn> columns_;
+    CellBlocks cells_;
+    std::vector<int> slots_;              // the slot of the row at each position
+    std::unique_ptr<RowOrder> rowOrder_;  // opened at the first sort
+};
+
+namespace {
+
+QFont listFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+ListView::ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWidget* parent)
+    : QTreeView(parent),
+      model_(std::make_unique<ListModel>(std::move(columns))),
+      redrawLock_(redrawLock) {
+    if (model_->columns().empty()) {
+        fail("a list needs at least one column");
+    }
+    setModel(model_.get());
+
+    // Report style: a flat table of whole rows, one selected at a time, never edited and
+    // never sorted from a header.
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const int width = model_->columns()[static_cast<std::size_t>(column)].width;
+        if (width <= 0) {
+            setColumnHidden(column, true);
+        } else {
+            setColumnWidth(column, width);
+        }
+    }
+
+    setFont(listFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, QColor(228, 121, 69));
+    setPalette(colours);
+
+    // The search box comes first in the tab order; the lists take the focus from a click
+    // or from code only.
+    setFocusPolicy(Qt::ClickFocus);
+    viewport()->setMouseTracking(true);
+
+    // A press already selects the row, so that is when the handlers hear of it, also
+    // when the button comes up elsewhere.
+    connect(this, &QAbstractItemView::pressed, this,
+            [this](const QModelIndex& index) { Q_EMIT itemClick(index.row() + 1); });
+}
+
+ListView::~ListView() {
+    // Detach before the model goes, so that the view never sees a half-destroyed model.
+    setModel(nullptr);
+}
+
+int ListView::checkedRow(int index) const {
+    if (index < 1 || index > rowCount()) {
+        fail("no list row " + std::to_string(index));
+    }
+    return index - 1;
+}
+
+int ListView::checkedSubItem(int n) const {
+    if (n < 1 || n >= columnCount()) {
+        fail("no sub-item " + std::to_string(n));
+    }
+    return n;
+}
+
+void ListView::clearRows() {
+    model_->clear();
+}
+
+int ListView::addRow(const DictionaryValue& text) {
+    model_->append(text.isNull() ? QString() : text.joined());
+    const int index = rowCount();
+    if (index == 1) {
+        selectRow(index);
+    }
+    return index;
+}
+
+int ListView::rowCount() const {
+    return model_->rowCount();
+}
+
+int ListView::columnCount() const {
+    return model_->columnCount();
+}
+
+QString ListView::rowText(int index) const {
+    return model_->cellText(checkedRow(index), 0);
+}
+
+void ListView::setRowText(int index, const QString& text) {
+    model_->setCellText(checkedRow(index), 0, text);
+}
+
+QString ListView::rowTag(int index) const {
+    return model_->cellTag(checkedRow(index), 0);
+}
+
+void ListView::setRowTag(int index, const QString& tag) {
+    model_->setCellTag(checkedRow(index), 0, tag);
+}
+
+QString ListView::subItemText(int index, int n) const {
+    return model_->cellText(checkedRow(index), checkedSubItem(n));
+}
+
+void ListView::setSubItemText(int index, int n, const QString& text) {
+    model_->setCellText(checkedRow(index), checkedSubItem(n), text);
+}
+
+QString ListView::subItemTag(int index, int n) const {
+    return model_->cellTag(checkedRow(index), checkedSubItem(n));
+}
+
+void ListView::setSubItemTag(int index, int n, const QString& tag) {
+    model_->setCellTag(checkedRow(index), checkedSubItem(n), tag);
+}
+
+void ListView::SubItems(int index, int n, const DictionaryValue& value) {
+    const int row = checkedRow(index);
+    const int column = checkedSubItem(n);
+    model_->setCellText(row, column, value.cellText());
+}
+
+void ListView::visitColumnCells(int column, const std::function<void(ListCell&)>& visit) {
+    if (column < 0 || column >= columnCount()) {
+        fail("no list column " + std::to_string(column));
+    }
+    model_->visitColumn(column, visit);
+}
+
+int ListView::selectedRow() const {
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (!current.isValid()) {
+        fail("no selected list row");
+    }
+    return current.row() + 1;
+}
+
+void ListView::selectRow(int index) {
+    const QModelIndex row = model_->index(checkedRow(index), 0);
+    selectionModel()->setCurrentIndex(
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListView::scrollIntoView(int index) {
+    scrollTo(model_->index(checkedRow(index), 0), QAbstractItemView::EnsureVisible);
+}
+
+std::optional<int> ListView::findByText(QStringView text) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (TurkishOrder::startsWith(model_->cellText(row, 0), text)) {
+            return row + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+void ListView::sortRows(int key, ListSortOrder order) {
+    model_->sortBy(key, order);
+}
+
+void ListView::setSortOrder(ListSortOrder order) {
+    if (order == sortOrder_) {
+        return;
+    }
+    if (sorted_) {
+        sortRows(sortKey_, order);
+    }
+    sortOrder_ = order;
+}
+
+void ListView::setSortKey(int key) {
+    if (key < 0 || key >= columnCount()) {
+        fail("no list column for the sort key " + std::to_string(key));
+    }
+    if (key == sortKey_) {
+        return;
+    }
+    if (sorted_) {
+        sortRows(key, sortOrder_);
+    }
+    sortKey_ = key;
+}
+
+void ListView::setSorted(bool sorted) {
+    if (sorted) {
+        sortRows(sortKey_, sortOrder_);
+    }
+    sorted_ = sorted;
+}
+
+void ListView::setMousePointer(MousePointer pointer) {
+    if (pointer == MousePointer::Hourglass) {
+        viewport()->setCursor(Qt::WaitCursor);
+    } else {
+        viewport()->unsetCursor();
+    }
+    mousePointer_ = pointer;
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+    const int before = currentIndex().isValid() ? currentIndex().row() : -1;
+    QTreeView::keyPressEvent(event);
+    const QModelIndex after = currentIndex();
+    // A move with the keyboard is a click on the row moved to, so that browsing a list
+    // with the arrow keys shows what the row stands for.
+    if (after.isValid() && after.row() != before) {
+        Q_EMIT itemClick(after.row() + 1);
+    }
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    Q_EMIT listDoubleClick();
+}
+
+void ListView::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT mouseMoved();
+    // Dragging with a button held would move the current row without a click; the
+    // selection changes only by a press, a key or code.
+    if (event->buttons() == Qt::NoButton) {
+        QTreeView::mouseMoveEvent(event);
+    } else {
+        event->accept();
+    }
+}
+
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    // One selected row, always the current one: no click toggles it off, and a click
+    // outside the rows or a release leaves it as it is.
+    if (!index.isValid() || (event != nullptr && (event->type() == QEvent::MouseButtonRelease ||
+                                                  event->type() == QEvent::MouseMove))) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    // Qt moves the current row without selecting it in a few places (the focus coming
+    // in, for one); the selected row is the current row, highlighted.
+    if (current.isValid() && !selectionModel()->isRowSelected(current.row(), {})) {
+        selectionModel()->select(current,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void ListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    // While redrawing is suspended (the redraw lock) a changed cell needs no repaint of its
+    // own: the whole list repaints when the lock ends. The typed sort rewrites a whole
+    // column twice under the lock.
+    if (updatesEnabled()) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+    }
+}
+
+}  // namespace kelamor

@@ -1,0 +1,145 @@
+// The list view of the program: rows with a text, a tag and sub-items (each a text and a
+// tag), one selected row, a find by text prefix, and ordering by the text of one column.
+//
+// Rows are plain structs in a table model behind a QTreeView in report style, so that
+// a list of every entry of a dictionary fills, sorts and shows without a pause. Indexes
+// are 1-based, as the lookup views count them. Operations that cannot be carried out
+// (no selected row, an index out of range, a Null as a sub-item text) raise StepFailed
+// and leave the list as it was.
+#pragma once
+
+#include "lists/redraw_lock.h"
+#include "store/dictionary_value.h"
+
+#include <QAbstractTableModel>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kelamor {
+
+class TurkishOrder;
+
+struct ListColumn {
+    QString header;
+    int width = 0;  // pixels; 0 hides the column
+};
+
+struct ListCell {
+    QString text;
+    QString tag;
+};
+
+struct ListRow {
+    QString text;
+    QString tag;
+    std::vector<ListCell> subItems;  // one for each column after the first
+};
+
+enum class ListSortOrder { Ascending = 0, Descending = 1 };
+
+// The mouse pointers the program sets over a list.
+enum class MousePointer { Default = 0, Hourglass = 11 };
+
+class ListModel;
+
+class ListView : public QTreeView {
+    Q_OBJECT
+
+public:
+    ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWidget* parent = nullptr);
+    ~ListView() override;
+
+    // --- rows ---
+    // No rows, no selected row.
+    void clearRows();
+    // A new row at the end, with the value's text (a Null gives an empty text); the
+    // first row added to an empty list becomes the selected row. Gives its index.
+    int addRow(const DictionaryValue& text);
+    int rowCount() const;
+    int columnCount() const;
+
+    QString rowText(int index) const;
+    void setRowText(int index, const QString& text);
+    QString rowTag(int index) const;
+    void setRowTag(int index, const QString& tag);
+
+    // Sub-item n (from 1, below the column count) of a row; reads as the empty text
+    // until set.
+    QString subItemText(int index, int n) const;
+    void setSubItemText(int index, int n, const QString& text);
+    QString subItemTag(int index, int n) const;
+    void setSubItemTag(int index, int n, const QString& tag);
+    // Sets sub-item n from a dictionary value by the rules for list cells: a Null
+    // fails and leaves the cell unchanged.
+    void SubItems(int index, int n, const DictionaryValue& value);
+    // Calls `visit` once with the cell of every row in `column` (0: the row text, n:
+    // sub-item n), in the order the list stores its rows rather than the order it shows
+    // them, which after a sort is much the quicker way down a long column. For passes
+    // over a whole column whose outcome does not depend on the order of the rows. Fails
+    // when there is no such column.
+    void visitColumnCells(int column, const std::function<void(ListCell&)>& visit);
+
+    // --- selection ---
+    // The selected row's index; fails when no row is selected.
+    int selectedRow() const;
+    // Makes the row the selected row, highlighted; raises no item click.
+    void selectRow(int index);
+    void scrollIntoView(int index);
+    // The topmost row whose text begins with `text` (Turkish case rules, case ignored).
+    std::optional<int> findByText(QStringView text) const;
+
+    // --- ordering ---
+    // While the sorted flag is on the rows are ordered by the text of the key column
+    // (0: the row text, n: sub-item n) in Turkish order; the selected row stays selected
+    // wherever it lands. Setting the flag sorts; changing the key or the order while it
+    // is on sorts again. Rows added meanwhile go to the end until the next sort.
+    ListSortOrder sortOrder() const { return sortOrder_; }
+    void setSortOrder(ListSortOrder order);
+    int sortKey() const { return sortKey_; }
+    void setSortKey(int key);
+    bool isSorted() const { return sorted_; }
+    void setSorted(bool sorted);
+
+    // --- the rest ---
+    MousePointer mousePointer() const { return mousePointer_; }
+    void setMousePointer(MousePointer pointer);
+    RedrawLock& redrawLock() const { return redrawLock_; }
+
+Q_SIGNALS:
+    // The user clicked a row or moved to it with the keyboard; by then it is selected.
+    void itemClick(int index);
+    // A double click anywhere on the list.
+    void listDoubleClick();
+    // The mouse moved over the list, whatever the buttons.
+    void mouseMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // The 0-based row of a 1-based index, and the column of sub-item n; both fail when
+    // there is none.
+    int checkedRow(int index) const;
+    int checkedSubItem(int n) const;
+    void sortRows(int key, ListSortOrder order);
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
+
+    std::unique_ptr<ListModel> model_;
+    RedrawLock& redrawLock_;
+    ListSortOrder sortOrder_ = ListSortOrder::Ascending;
+    int sortKey_ = 0;
+    bool sorted_ = false;
+    MousePointer mousePointer_ = MousePointer::Default;
+};
+
+}  // namespace kelamor

@@ -1,0 +1,329 @@
+// The list view: its rows and cells, the one selected row, finding, ordering, and the
+// real widget driven by mouse and keys on the offscreen platform.
+#include "lists/list_view.h"
+
+#include "platform/steps.h"
+#include "support/printers.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kelamor {
+namespace {
+
+std::vector<ListColumn> entryColumns() {
+    return {{QStringLiteral("#"), 150}, {QStringLiteral("#2"), 90}, {QStringLiteral("#3"), 90},
+            {QStringLiteral("#4"), 90}, {QStringLiteral("#5"), 0},  {QStringLiteral("#6"), 0}};
+}
+
+class ListViewTest : public testing::Test {
+  protected:
+    void addRows(const QStringList& texts) {
+        for (const QString& text : texts) {
+            list.addRow(DictionaryValue::text(text));
+        }
+    }
+    QStringList rowTexts() const {
+        QStringList texts;
+        for (int row = 1; row <= list.rowCount(); ++row) {
+            texts << list.rowText(row);
+        }
+        return texts;
+    }
+    QModelIndex indexOf(int row) const { return list.model()->index(row - 1, 0); }
+    QPoint centreOf(int row) const { return list.visualRect(indexOf(row)).center(); }
+    void show() {
+        list.resize(520, 120);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    RedrawLock lock;
+    ListView list{entryColumns(), lock};
+};
+
+TEST_F(ListViewTest, ModelStaysConsistentThroughEveryChange) {
+    const QAbstractItemModelTester tester(list.model(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
+    addRows({QStringLiteral("kalem"), QStringLiteral("ada"), QStringLiteral("çay")});
+    list.setSubItemText(2, 3, QStringLiteral("üç"));
+    list.setSorted(true);
+    list.setSortOrder(ListSortOrder::Descending);
+    list.visitColumnCells(3, [](ListCell& cell) { cell.text += QStringLiteral("!"); });
+    list.clearRows();
+    addRows({QStringLiteral("su")});
+    EXPECT_EQ(list.rowCount(), 1);
+}
+
+TEST_F(ListViewTest, VisitsEveryCellOfAColumnOnceWhateverTheOrder) {
+    addRows({QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")});
+    list.setSorted(true);
+    QSignalSpy changes(list.model(), &QAbstractItemModel::dataChanged);
+    list.visitColumnCells(0, [](ListCell& cell) {
+        cell.text += QStringLiteral("1");
+        cell.tag = cell.text;
+    });
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("c1")}));
+    EXPECT_EQ(list.rowTag(3), QStringLiteral("c1"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_THROW(list.visitColumnCells(6, [](ListCell&) {}), StepFailed);
+}
+
+TEST_F(ListViewTest, RowsAndCellsKeepWhatIsStored) {
+    EXPECT_EQ(list.addRow(DictionaryValue::text(QStringLiteral("ev"))), 1);
+    EXPECT_EQ(list.addRow(DictionaryValue::integer(501)), 2);
+    EXPECT_EQ(list.addRow(DictionaryValue::null()), 3);
+    EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("ev"), QStringLiteral("501"), QString()}));
+    EXPECT_EQ(list.columnCount(), 6);
+
+    // Sub-items read as empty until set; tags are stored apart from the texts.
+    EXPECT_EQ(list.subItemText(1, 5), QString());
+    list.setRowTag(1, QStringLiteral("t"));
+    list.setSubItemText(1, 5, QStringLiteral("gizli"));
+    list.setSubItemTag(1, 5, QStringLiteral("u"));
+    list.SubItems(2, 1, DictionaryValue::number(2.5));
+    EXPECT_EQ(list.rowTag(1), QStringLiteral("t"));
+    EXPECT_EQ(list.subItemText(1, 5), QStringLiteral("gizli"));
+    EXPECT_EQ(list.subItemTag(1, 5), QStringLiteral("u"));
+    EXPECT_EQ(list.subItemText(2, 1), QStringLiteral("2.5"));
+    EXPECT_EQ(list.model()->data(list.model()->index(0, 5)), QStringLiteral("gizli"));
+    EXPECT_EQ(list.model()->headerData(1, Qt::Horizontal), QStringLiteral("#2"));
+}
+
+TEST_F(ListViewTest, ImpossibleOperationsFailAndChangeNothing) {
+    addRows({QStringLiteral("ev")});
+    list.SubItems(1, 2, DictionaryValue::text(QStringLiteral("önce")));
+    EXPECT_THROW(list.SubItems(1, 2, DictionaryValue::null()), StepFailed);
+    EXPECT_EQ(list.subItemText(1, 2), QStringLiteral("önce"));
+    EXPECT_THROW(list.rowText(0), StepFailed);
+    EXPECT_THROW(list.rowText(2), StepFailed);
+    EXPECT_THROW(list.setSubItemText(1, 6, QStringLiteral("x")), StepFailed);
+    EXPECT_THROW(list.subItemTag(1, 0), StepFailed);
+    EXPECT_THROW(list.selectRow(2), StepFailed);
+    EXPECT_THROW(list.setSortKey(6), StepFailed);
+    EXPECT_EQ(list.sortKey(), 0);
+}
+
+TEST_F(ListViewTest, FirstRowAddedIsSelectedAndClearingLeavesNone) {
+    EXPECT_THROW(list.selectedRow(), StepFailed);
+    addRows({QStringLiteral("ev"), QStringLiteral("su")});
+    EXPECT_EQ(list.selectedRow(), 1);
+    list.selectRow(2);
+    EXPECT_EQ(list.selectedRow(), 2);
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(1, {}));
+    EXPECT_FALSE(list.selectionModel()->isRowSelected(0, {}));
+
+    list.clearRows();
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_THROW(list.selectedRow(), StepFailed);
+    addRows({QStringLiteral("yeni")});
+    EXPECT_EQ(list.selectedRow(), 1);
+}
+
+TEST_F(ListViewTest, FindsTheTopmostRowByPrefixUnderTurkishCase) {
+    addRows({QStringLiteral("Irmak"), QStringLiteral("ılık"), QStringLiteral("İstanbul"),
+             QStringLiteral("istek"), QStringLiteral("çay")});
+    struct Case {
+        QString prefix;
+        std::optional<int> row;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ır"), 1},
+        {QStringLiteral("IL"), 2},
+        {QStringLiteral("ist"), 3},
+        {QStringLiteral("İSTE"), 4},
+        {QStringLiteral("Ç"), 5},
+        {QStringLiteral("irmak"), {}},
+        {QString(), 1},
+        {QStringLiteral("çaylak"), {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.findByText(c.prefix), c.row) << c.prefix.toStdString();
+    }
+}
+
+TEST_F(ListViewTest, SortsByTheKeyColumnInTurkishOrderAndKeepsTheSelection) {
+    addRows({QStringLiteral("zil"), QStringLiteral("Çam"), QStringLiteral("cam"),
+             QStringLiteral("ılık"), QStringLiteral("İğne"), QStringLiteral("CAM")});
+    for (int row = 1; row <= list.rowCount(); ++row) {
+        list.setSubItemText(row, 2, QString::number(7 - row));
+    }
+    list.selectRow(4);  // ılık
+
+    list.setSorted(true);
+    // Case is ignored and equal texts keep their order: cam before CAM.
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("cam"), QStringLiteral("CAM"), QStringLiteral("Çam"),
+                           QStringLiteral("ılık"), QStringLiteral("İğne"), QStringLiteral("zil")}));
+    EXPECT_EQ(list.rowText(list.selectedRow()), QStringLiteral("ılık"));
+
+    list.setSortOrder(ListSortOrder::Descending);
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("zil"), QStringLiteral("İğne"), QStringLiteral("ılık"),
+                           QStringLiteral("Çam"), QStringLiteral("cam"), QStringLiteral("CAM")}));
+    EXPECT_EQ(list.rowText(list.selectedRow()), QStringLiteral("ılık"));
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(list.selectedRow() - 1, {}));
+
+    list.setSortOrder(ListSortOrder::Ascending);
+    list.setSortKey(2);
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("CAM"), QStringLiteral("İğne"), QStringLiteral("ılık"),
+                           QStringLiteral("cam"), QStringLiteral("Çam"), QStringLiteral("zil")}));
+    EXPECT_EQ(list.rowText(list.selectedRow()), QStringLiteral("ılık"));
+}
+
+TEST_F(ListViewTest, RowsAddedWhileSortedGoToTheEndUntilTheNextSort) {
+    addRows({QStringLiteral("b"), QStringLiteral("a")});
+    list.setSorted(true);
+    addRows({QStringLiteral("0")});
+    list.setRowText(1, QStringLiteral("z"));
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("z"), QStringLiteral("b"), QStringLiteral("0")}));
+    list.setSorted(true);
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("0"), QStringLiteral("b"), QStringLiteral("z")}));
+    // Turning the flag off leaves the rows where they are.
+    list.setSorted(false);
+    list.setSortOrder(ListSortOrder::Descending);
+    EXPECT_EQ(rowTexts(),
+              (QStringList{QStringLiteral("0"), QStringLiteral("b"), QStringLiteral("z")}));
+}
+
+TEST_F(ListViewTest, ShowsAReportWithTheDesignedColumnsFontAndColours) {
+    EXPECT_TRUE(list.isHeaderHidden());
+    EXPECT_FALSE(list.rootIsDecorated());
+    EXPECT_TRUE(list.uniformRowHeights());
+    EXPECT_FALSE(list.isSortingEnabled());
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(list.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(list.focusPolicy(), Qt::ClickFocus);
+    const int widths[] = {150, 90, 90, 90};
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_FALSE(list.isColumnHidden(column));
+        EXPECT_EQ(list.columnWidth(column), widths[column]);
+    }
+    EXPECT_TRUE(list.isColumnHidden(4));
+    EXPECT_TRUE(list.isColumnHidden(5));
+    EXPECT_EQ(list.font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_DOUBLE_EQ(list.font().pointSizeF(), 8.25);
+    EXPECT_TRUE(list.font().bold());
+    EXPECT_EQ(list.palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(list.palette().color(QPalette::Text), QColor(228, 121, 69));
+}
+
+TEST_F(ListViewTest, HourglassShowsOverTheRows) {
+    list.setMousePointer(MousePointer::Hourglass);
+    EXPECT_EQ(list.mousePointer(), MousePointer::Hourglass);
+    EXPECT_TRUE(list.viewport()->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(list.viewport()->cursor().shape(), Qt::WaitCursor);
+    list.setMousePointer(MousePointer::Default);
+    EXPECT_EQ(list.mousePointer(), MousePointer::Default);
+    EXPECT_FALSE(list.viewport()->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(ListViewTest, ClickOnARowSelectsItAndRaisesItemClick) {
+    addRows({QStringLiteral("ev"), QStringLiteral("su"), QStringLiteral("ay")});
+    show();
+    std::vector<int> clicked;
+    QObject::connect(&list, &ListView::itemClick, [&](int index) {
+        EXPECT_EQ(list.selectedRow(), index);
+        clicked.push_back(index);
+    });
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(3));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(3));
+    // A control-click does not take the selection off the row.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(3));
+    EXPECT_EQ(clicked, (std::vector<int>{3, 3, 3}));
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(2, {}));
+
+    // Below the last row there is no row to click.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      QPoint(10, list.viewport()->height() - 2));
+    EXPECT_EQ(clicked.size(), 3U);
+    EXPECT_EQ(list.selectedRow(), 3);
+
+    // Code selects without an event.
+    list.selectRow(1);
+    EXPECT_EQ(clicked.size(), 3U);
+}
+
+TEST_F(ListViewTest, KeyboardMovesRaiseItemClickForTheRowMovedTo) {
+    QStringList texts;
+    for (int i = 1; i <= 30; ++i) {
+        texts << QStringLiteral("satır %1").arg(i);
+    }
+    addRows(texts);
+    show();
+    std::vector<int> clicked;
+    QObject::connect(&list, &ListView::itemClick, [&](int index) {
+        EXPECT_EQ(list.selectedRow(), index);
+        clicked.push_back(index);
+    });
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<int> expected;  // none: no move, no event
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, {}, {}},
+        {Qt::Key_Down, {}, 2},
+        {Qt::Key_Down, {}, 3},
+        {Qt::Key_End, {}, 30},
+        {Qt::Key_Down, {}, {}},
+        {Qt::Key_Home, {}, 1},
+        {Qt::Key_Down, Qt::ControlModifier, 2},
+    };
+    for (const Case& c : cases) {
+        clicked.clear();
+        QTest::keyClick(&list, c.key, c.modifiers);
+        EXPECT_EQ(clicked, c.expected ? std::vector<int>{*c.expected} : std::vector<int>{})
+            << QKeySequence(c.key).toString().toStdString();
+    }
+    clicked.clear();
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    ASSERT_EQ(clicked.size(), 1U);
+    EXPECT_GT(clicked[0], 2);
+    const int afterPageDown = clicked[0];
+    clicked.clear();
+    QTest::keyClick(&list, Qt::Key_PageUp);
+    ASSERT_EQ(clicked.size(), 1U);
+    EXPECT_LT(clicked[0], afterPageDown);
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(list.selectedRow() - 1, {}));
+}
+
+TEST_F(ListViewTest, DoubleClickAndMouseMovesRaiseTheirEvents) {
+    addRows({QStringLiteral("ev"), QStringLiteral("su")});
+    show();
+    QSignalSpy doubleClicks(&list, &ListView::listDoubleClick);
+    QSignalSpy moves(&list, &ListView::mouseMoved);
+    QSignalSpy clicks(&list, &ListView::itemClick);
+    QWindow* const window = list.windowHandle();
+    const QPoint onSecond = list.viewport()->mapTo(&list, centreOf(2));
+
+    QTest::mouseMove(window, onSecond);
+    EXPECT_GE(moves.count(), 1);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(doubleClicks.count(), 1);
+    EXPECT_EQ(list.selectedRow(), 2);
+    ASSERT_GE(clicks.count(), 1);
+    EXPECT_EQ(clicks.first().at(0).toInt(), 2);
+
+    // Anywhere on the list, also where no row is.
+    const QPoint belowRows =
+        list.viewport()->mapTo(&list, QPoint(10, list.viewport()->height() - 2));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, belowRows);
+    EXPECT_EQ(doubleClicks.count(), 2);
+}
+
+}  // namespace
+}  // namespace kelamor
