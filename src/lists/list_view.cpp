@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QScopeGuard>
 
+#include <malloc.h>
+
 #include <string>
 #include <utility>
 
@@ -85,10 +87,23 @@ class ListModel : public QAbstractTableModel {
 
     void clear() {
         beginResetModel();
+        const bool wasLarge = slots_.size() > kRowsKeptWhenCleared;
         cells_.clear();
         slots_.clear();
+        if (wasLarge) {
+            // A list of every entry of a dictionary takes hundreds of megabytes; keeping
+            // them for the next fill would hold the window at its largest list for good.
+            slots_.shrink_to_fit();
+            cells_.releaseBlocksBeyond(kRowsKeptWhenCleared);
+        }
         endResetModel();
+        if (wasLarge) {
+            malloc_trim(0);  // hand the freed heap back to the system now
+        }
     }
+
+    // A cleared list keeps room for this many rows, which the usual lists never pass.
+    static constexpr std::size_t kRowsKeptWhenCleared = 4096;
 
     void append(QString text) {
         const int row = rowCount();
@@ -160,6 +175,15 @@ class ListModel : public QAbstractTableModel {
                 }
             }
             slots_ = 0;
+        }
+
+        // Frees the blocks past the first `slots` slots; the list must be empty.
+        void releaseBlocksBeyond(std::size_t slots) {
+            const std::size_t kept = (slots + kSlotsPerBlock - 1) / kSlotsPerBlock;
+            if (blocks_.size() > kept) {
+                blocks_.resize(kept);
+                blocks_.shrink_to_fit();
+            }
         }
 
       private:

@@ -237,6 +237,10 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     database.db_.reset(raw);
     check(rc, raw);
     sqlite3_extended_result_codes(raw, 1);
+    // A double-quoted name that names no column must be an error, not a string literal:
+    // else a table without "CÜMLE" passes the check at open and every sense reads the
+    // text CÜMLE. The schema of a file (its DDL) may still use such literals.
+    check(sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), raw);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     registerTurkishCollation(raw);
     if (readOnly) {

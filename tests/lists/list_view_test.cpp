@@ -127,6 +127,22 @@ TEST_F(ListViewTest, FirstRowAddedIsSelectedAndClearingLeavesNone) {
     EXPECT_EQ(list.selectedRow(), 1);
 }
 
+TEST_F(ListViewTest, ALargeListClearedAndFilledAgainHoldsOnlyItsNewRows) {
+    // Clearing a large list gives its room back; the next fill must not see old cells.
+    for (int i = 0; i < 10000; ++i) {
+        const int row = list.addRow(DictionaryValue::text(QString::number(i)));
+        list.SubItems(row, 2, DictionaryValue::text(QStringLiteral("eski")));
+    }
+    list.clearRows();
+    for (int i = 0; i < 5000; ++i) {
+        list.addRow(DictionaryValue::text(QStringLiteral("yeni %1").arg(i)));
+    }
+    EXPECT_EQ(list.rowCount(), 5000);
+    EXPECT_EQ(list.rowText(4097), QStringLiteral("yeni 4096"));
+    EXPECT_EQ(list.subItemText(1, 2), QString());
+    EXPECT_EQ(list.subItemText(5000, 2), QString());
+}
+
 TEST_F(ListViewTest, FindsTheTopmostRowByPrefixUnderTurkishCase) {
     addRows({QStringLiteral("Irmak"), QStringLiteral("ılık"), QStringLiteral("İstanbul"),
              QStringLiteral("istek"), QStringLiteral("çay")});
