@@ -10,7 +10,7 @@ KELAMOR_BUILD="${KELAMOR_BUILD:-$KELAMOR_ROOT/build}"
 KELAMOR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
-    libsqlite3-dev libicu-dev zlib1g-dev
+    libsqlite3-dev sqlite3 libicu-dev zlib1g-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
 )
@@ -36,7 +36,8 @@ kelamor_install_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# kelamor_build [extra cmake arguments...]
+# kelamor_build [extra cmake arguments...]; KELAMOR_TARGETS, when set, names the only
+# targets to build.
 kelamor_build() {
     local warnings_as_errors=OFF
     [ -n "${CI:-}" ] && warnings_as_errors=ON
@@ -44,5 +45,7 @@ kelamor_build() {
         cmake -S "$KELAMOR_ROOT" -B "$KELAMOR_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DKELAMOR_WERROR="$warnings_as_errors" "$@" >/dev/null
     fi
-    cmake --build "$KELAMOR_BUILD" -- -j"$(nproc)"
+    local targets=()
+    [ -n "${KELAMOR_TARGETS:-}" ] && read -r -a targets <<<"$KELAMOR_TARGETS"
+    cmake --build "$KELAMOR_BUILD" ${targets[@]+--target "${targets[@]}"} -- -j"$(nproc)"
 }
