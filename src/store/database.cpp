@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
 #include <type_traits>
 
 namespace kelamor {
@@ -61,14 +63,84 @@ StatementHandle prepare(sqlite3* db, std::string_view sql) {
 
 }  // namespace
 
+// ---- the statement cache ----
+
+// Released statements by their SQL text, at most two for each text and a few in all: the
+// program runs a handful of distinct queries, and a caller that makes many (a limit typed
+// anew each time) only finds its statements finalized instead of kept.
+class StatementCache {
+  public:
+    // A kept statement of the query, reset and without bindings, or none.
+    StatementHandle take(std::string_view sql) {
+        const auto kept = std::find_if(idle_.begin(), idle_.end(), [&](const StatementHandle& s) {
+            return std::string_view(sqlite3_sql(s.get())) == sql;
+        });
+        if (kept == idle_.end()) {
+            return nullptr;
+        }
+        StatementHandle statement = std::move(*kept);
+        idle_.erase(kept);
+        return statement;
+    }
+
+    void keep(StatementHandle statement) {
+        const std::string_view sql(sqlite3_sql(statement.get()));
+        const auto copies =
+            std::count_if(idle_.begin(), idle_.end(), [&](const StatementHandle& s) {
+                return std::string_view(sqlite3_sql(s.get())) == sql;
+            });
+        if (copies < kCopiesOfOneQuery && idle_.size() < kCapacity) {
+            idle_.push_back(std::move(statement));
+        }
+    }
+
+  private:
+    // Two of each: a result set's own, and the one that counts its rows.
+    static constexpr std::ptrdiff_t kCopiesOfOneQuery = 2;
+    static constexpr std::size_t kCapacity = 16;
+    std::vector<StatementHandle> idle_;
+};
+
+void StatementReturn::operator()(sqlite3_stmt* raw) const {
+    StatementHandle statement(raw);
+    // The reset ends the statement's read of the file, as finalizing it would.
+    sqlite3_reset(raw);
+    sqlite3_clear_bindings(raw);
+    if (const std::shared_ptr<StatementCache> kept = cache.lock()) {
+        kept->keep(std::move(statement));
+    }
+}
+
+namespace {
+
+// A statement of the query from the cache, or a new one; the cache takes it back when
+// it is released.
+LeasedStatement leaseStatement(sqlite3* db, const std::shared_ptr<StatementCache>& cache,
+                               std::string_view sql) {
+    StatementHandle ready = cache ? cache->take(sql) : nullptr;
+    return LeasedStatement(ready ? ready.release() : prepare(db, sql).release(),
+                           StatementReturn{cache});
+}
+
+void bindTexts(sqlite3* db, sqlite3_stmt* statement, const std::vector<QByteArray>& parameters) {
+    int index = 1;
+    for (const QByteArray& utf8 : parameters) {
+        check(sqlite3_bind_text(statement, index++, utf8.constData(), static_cast<int>(utf8.size()),
+                                SQLITE_TRANSIENT),
+              db);
+    }
+}
+
+}  // namespace
+
 // ---- ResultSet ----
 
 void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-ResultSet::ResultSet(StatementHandle statement, sqlite3* db)
-    : statement_(std::move(statement)), db_(db) {
+ResultSet::ResultSet(LeasedStatement statement, sqlite3* db, std::vector<QByteArray> parameters)
+    : statement_(std::move(statement)), db_(db), parameters_(std::move(parameters)) {
     const int columns = sqlite3_column_count(statement_.get());
     columnNames_.reserve(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
@@ -102,10 +174,48 @@ qint64 ResultSet::recordCount() const {
     return rowCount_ >= 0 ? rowCount_ : rowsSeen_;
 }
 
+std::optional<qint64> ResultSet::countBesideFirstRow() const {
+    // The connection's cache goes with the connection: a set that outlived its
+    // connection counts by stepping itself.
+    const std::shared_ptr<StatementCache> cache = statement_.get_deleter().cache.lock();
+    if (!cache) {
+        return std::nullopt;
+    }
+    std::optional<qint64> counted;
+    step([&] {
+        LeasedStatement counter = leaseStatement(db_, cache, sqlite3_sql(statement_.get()));
+        bindTexts(db_, counter.get(), parameters_);
+        qint64 rows = 0;
+        for (int rc = sqlite3_step(counter.get()); rc != SQLITE_DONE;
+             rc = sqlite3_step(counter.get())) {
+            if (rc != SQLITE_ROW) {
+                check(rc, db_);
+            }
+            ++rows;
+        }
+        counted = rows;
+    });
+    return counted;
+}
+
 void ResultSet::moveLast() {
     open();
     if (!onRow_ && rowsSeen_ == 0) {
         fail("no current record");
+    }
+    if (onRow_ && rowsSeen_ == 1) {
+        // Still on the first row: a second statement of the same query counts the rows
+        // while this one stays where it is. The read of the file that this statement
+        // holds open covers the count, so both see the same rows, the count takes no
+        // new lock on the file, and moveFirst has nothing to run again. When the count
+        // cannot be had so, the set counts by stepping itself, as below.
+        if (const std::optional<qint64> rows = countBesideFirstRow()) {
+            onRow_ = false;
+            parkedOnFirst_ = true;
+            rowsSeen_ = *rows;
+            rowCount_ = *rows;
+            return;
+        }
     }
     while (onRow_) {
         stepToNextRow();
@@ -114,9 +224,16 @@ void ResultSet::moveLast() {
 }
 
 void ResultSet::moveFirst() {
-    check(sqlite3_reset(open()), db_);
-    rowsSeen_ = 0;
+    sqlite3_stmt* statement = open();
     pastLast_ = false;
+    if (parkedOnFirst_) {
+        parkedOnFirst_ = false;
+        onRow_ = true;
+        rowsSeen_ = 1;
+        return;
+    }
+    check(sqlite3_reset(statement), db_);
+    rowsSeen_ = 0;
     stepToNextRow();
     if (!onRow_) {
         fail("no current record");
@@ -174,6 +291,7 @@ void ResultSet::close() {
     open();
     statement_.reset();
     onRow_ = false;
+    parkedOnFirst_ = false;
 }
 
 // ---- WriteStatement ----
@@ -236,6 +354,7 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     Database database;
     database.db_.reset(raw);
     check(rc, raw);
+    database.statements_ = std::make_shared<StatementCache>();
     sqlite3_extended_result_codes(raw, 1);
     // A double-quoted name that names no column must be an error, not a string literal:
     // else a table without "CÜMLE" passes the check at open and every sense reads the
@@ -270,15 +389,14 @@ sqlite3* Database::connection() const {
 ResultSet Database::openResultSet(std::string_view sql,
                                   std::initializer_list<QString> parameters) const {
     sqlite3* db = connection();
-    auto statement = prepare(db, sql);
-    int index = 1;
+    LeasedStatement statement = leaseStatement(db, statements_, sql);
+    std::vector<QByteArray> texts;
+    texts.reserve(parameters.size());
     for (const QString& parameter : parameters) {
-        const QByteArray utf8 = parameter.toUtf8();
-        check(sqlite3_bind_text(statement.get(), index++, utf8.constData(),
-                                static_cast<int>(utf8.size()), SQLITE_TRANSIENT),
-              db);
+        texts.push_back(parameter.toUtf8());
     }
-    return ResultSet(std::move(statement), db);
+    bindTexts(db, statement.get(), texts);
+    return ResultSet(std::move(statement), db, std::move(texts));
 }
 
 WriteStatement Database::prepareWrite(std::string_view sql) const {
@@ -309,6 +427,7 @@ QString Database::declaredType(std::string_view table, std::string_view column) 
 
 void Database::close() {
     connection();
+    statements_.reset();
     db_.reset();
 }
 

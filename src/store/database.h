@@ -3,15 +3,20 @@
 //
 // A result set is a forward cursor over one prepared statement. It answers "are there
 // rows" from the first row alone and counts the rows only when asked to move to the
-// last one, so a query costs what the view reads of it.
+// last one, so a query costs what the view reads of it. The connection keeps the
+// statements of its result sets once they are released, and the next set of the same
+// query runs the kept statement again: a lookup asks the same few queries every time,
+// and preparing them would cost more than running them.
 #pragma once
 
 #include "store/dictionary_value.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +31,17 @@ struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const;
 };
 using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The released statements of one connection, ready to run again.
+class StatementCache;
+
+// Gives a result set's statement back to its connection's cache when the set is
+// released; finalizes it when the connection has been closed since.
+struct StatementReturn {
+    std::weak_ptr<StatementCache> cache;
+    void operator()(sqlite3_stmt* statement) const;
+};
+using LeasedStatement = std::unique_ptr<sqlite3_stmt, StatementReturn>;
 
 class ResultSet {
   public:
@@ -56,20 +72,26 @@ class ResultSet {
 
   private:
     friend class Database;
-    ResultSet(StatementHandle statement, sqlite3* db);
+    ResultSet(LeasedStatement statement, sqlite3* db, std::vector<QByteArray> parameters);
 
     sqlite3_stmt* open() const;  // fails when the set is closed
     void stepToNextRow();
+    // The number of rows, counted by another statement of the query while this one
+    // stays on its first row; none when that cannot be done.
+    std::optional<qint64> countBesideFirstRow() const;
     int columnIndex(std::string_view columnName) const;
 
-    StatementHandle statement_;
+    LeasedStatement statement_;
     sqlite3* db_ = nullptr;
+    std::vector<QByteArray> parameters_;  // as bound, for the statement that counts
     std::vector<std::string> columnNames_;
     bool onRow_ = false;     // the cursor stands on a row
     bool pastLast_ = false;  // the one move past the last row has been made
     qint64 rowsSeen_ =
         0;  // the rows the cursor has stood on, as the count before moveLast gives them
     qint64 rowCount_ = -1;  // known after moveLast
+    // moveLast counted the rows elsewhere and left the statement on its first row.
+    bool parkedOnFirst_ = false;
 };
 
 // A statement that the tools which write dictionaries run many times with new values.
@@ -109,7 +131,8 @@ class Database {
 
     bool isOpen() const { return db_ != nullptr; }
 
-    // Runs the query with each parameter bound as text, ?1 to ?n in order.
+    // Runs the query with each parameter bound as text, ?1 to ?n in order. A query that
+    // this connection has run before runs on its kept statement.
     ResultSet openResultSet(std::string_view sql, std::initializer_list<QString> parameters) const;
     // Prepares a statement to run many times (the tools' inserts).
     WriteStatement prepareWrite(std::string_view sql) const;
@@ -129,6 +152,8 @@ class Database {
     sqlite3* connection() const;
 
     std::unique_ptr<sqlite3, Closer> db_;
+    // Declared after the connection, so that its statements are finalized first.
+    std::shared_ptr<StatementCache> statements_;
 };
 
 }  // namespace kelamor
