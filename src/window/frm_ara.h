@@ -35,6 +35,10 @@ class frmAra : public QWidget {
     // Rebuilds the three views under the redraw lock: headwords, entries, meaning.
     void RefreshLookup();
 
+    // How the headword query is asked; the benchmarks time the unbounded way against
+    // the bounded one, the default.
+    void setHeadwordQuery(LookupViews::HeadwordQuery query) { views_.setHeadwordQuery(query); }
+
     const LookupState& lookupState() const { return state_; }
     const DictionaryHandles& dictionaryHandles() const { return handles_; }
     const QString& dictionaryPath() const { return dictionaryPath_; }
