@@ -4,6 +4,10 @@
 #include "platform/steps.h"
 #include "store/turkish_collation.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 #include <string>
 
 namespace kelamor {
@@ -59,10 +63,33 @@ void checkColumns(const Database& database, std::string_view table, std::string_
 
 }  // namespace
 
+std::optional<Dictionary::FileStamp> Dictionary::stampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{
+        .device = static_cast<quint64>(status.st_dev),
+        .inode = static_cast<quint64>(status.st_ino),
+        .size = static_cast<qint64>(status.st_size),
+        .modifiedNs = static_cast<qint64>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                      static_cast<qint64>(status.st_mtim.tv_nsec),
+    };
+}
+
 Dictionary Dictionary::open(const QString& path) {
     Dictionary dictionary;
-    dictionary.database_ = Database::openReadOnly(path);
-    const Database& database = dictionary.database_;
+    dictionary.path_ = path;
+    dictionary.opened_ = openAt(path);
+    return dictionary;
+}
+
+Dictionary::Opened Dictionary::openAt(const QString& path) {
+    Opened opened;
+    // Stamped before the open: a change made while it opens shows at the next query.
+    opened.stamp = stampOf(path);
+    opened.database = Database::openReadOnly(path);
+    const Database& database = opened.database;
     checkColumns(database, "WORDMULT", kWordMultColumns);
     checkColumns(database, "SENSES", kSensesColumns);
     const std::string collation(kTurkishCollation);
@@ -71,7 +98,7 @@ Dictionary Dictionary::open(const QString& path) {
         collation);
     const std::string headwordOrder =
         sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
-    dictionary.queries_ = Queries{
+    opened.queries = Queries{
         .headwordsOnly = sqlOf(headwords, " AND ",
                                equalsParameter(database, "WORDMULT", "MULT_NO", 2), headwordOrder),
         .allEntries = sqlOf(headwords, headwordOrder),
@@ -82,29 +109,42 @@ Dictionary Dictionary::open(const QString& path) {
                   " AND ", equalsParameter(database, "SENSES", "MULT_NO", 2),
                   " ORDER BY MULT_NO, SENSE_NO"),
     };
-    return dictionary;
+    return opened;
+}
+
+const Dictionary::Opened& Dictionary::current() const {
+    // A closed dictionary stays closed, and its queries fail.
+    if (opened_.database.isOpen() && stampOf(path_) != opened_.stamp) {
+        // On failure the old open stays, with its old stamp, so the next query tries
+        // again: the views show nothing until the file can be read.
+        opened_ = openAt(path_);
+    }
+    return opened_;
 }
 
 ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
                                 std::optional<qint64> rowLimit) const {
+    const Opened& opened = current();
     const bool headwordsOnly = mode == ListingMode::HeadwordsOnly;
-    std::string sql = headwordsOnly ? queries_.headwordsOnly : queries_.allEntries;
+    std::string sql = headwordsOnly ? opened.queries.headwordsOnly : opened.queries.allEntries;
     if (rowLimit) {
         // A number of the program's own, never a text from outside.
         sql.append(" LIMIT ").append(std::to_string(*rowLimit));
     }
     if (headwordsOnly) {
-        return database_.openResultSet(sql, {searchText, QStringLiteral("0")});
+        return opened.database.openResultSet(sql, {searchText, QStringLiteral("0")});
     }
-    return database_.openResultSet(sql, {searchText});
+    return opened.database.openResultSet(sql, {searchText});
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {
-    return database_.openResultSet(queries_.entries, {wordId});
+    const Opened& opened = current();
+    return opened.database.openResultSet(opened.queries.entries, {wordId});
 }
 
 ResultSet Dictionary::sensesOf(const QString& wordId, const QString& entryNumber) const {
-    return database_.openResultSet(queries_.senses, {wordId, entryNumber});
+    const Opened& opened = current();
+    return opened.database.openResultSet(opened.queries.senses, {wordId, entryNumber});
 }
 
 }  // namespace kelamor

@@ -26,8 +26,12 @@ class Dictionary {
     // program reads. Fails with the engine's message.
     static Dictionary open(const QString& path);
 
-    bool isOpen() const { return database_.isOpen(); }
+    bool isOpen() const { return opened_.database.isOpen(); }
 
+    // Each query reads the file as it is now: a file that was written, overwritten or
+    // replaced since the last query is opened and checked anew first, and while it
+    // cannot be, the query fails with the engine's message.
+    //
     // The distinct HEAD_MULT, WORD_ID, MULT_NO at or after `searchText` in Turkish order,
     // ordered by HEAD_MULT, WORD_ID, MULT_NO; at most `rowLimit` rows when given.
     ResultSet headwords(const QString& searchText, ListingMode mode,
@@ -38,7 +42,7 @@ class Dictionary {
     ResultSet sensesOf(const QString& wordId, const QString& entryNumber) const;
 
     // Releases the file; closing a closed handle fails.
-    void close() { database_.close(); }
+    void close() { opened_.database.close(); }
 
   private:
     // The queries, made once at open for the column types of the file: a column is
@@ -52,8 +56,36 @@ class Dictionary {
         std::string senses;
     };
 
-    Database database_;
-    Queries queries_;
+    // What tells one version of the file from another: which file the path names, its
+    // size and its modification time.
+    struct FileStamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    static std::optional<FileStamp> stampOf(const QString& path);
+
+    // One open of the file: the connection, the queries made for its column types, and
+    // the stamp of the file as it was when opened.
+    struct Opened {
+        Database database;
+        Queries queries;
+        std::optional<FileStamp> stamp;
+    };
+    static Opened openAt(const QString& path);
+
+    // The open of the file as it is now. SQLite keeps the pages and the schema it has
+    // read, and trusts them as long as the change counter in the file's header stays the
+    // same; a program that overwrites or replaces the file (a copy over it, another
+    // build of the same dictionary) need not change that counter. So the file's stamp is
+    // compared before each query, and a changed file is opened anew. The open is a
+    // cache of the file, hence mutable: the queries stay const to their callers.
+    const Opened& current() const;
+
+    QString path_;
+    mutable Opened opened_;
 };
 
 }  // namespace kelamor
