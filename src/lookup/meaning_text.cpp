@@ -7,6 +7,7 @@
 #include "platform/text_services.h"
 
 #include <QPlainTextEdit>
+#include <QTextOption>
 
 namespace kelamor {
 
@@ -23,6 +24,39 @@ QString joinWithSpaces(std::initializer_list<DictionaryValue> values) {
         first = false;
     }
     return joined;
+}
+
+bool hasUnbreakableRun(const QString& text) {
+    // Far wider than the box; a run this long costs Qt a few milliseconds to wrap by
+    // word boundaries. Only the plain breaks count: a no-break space joins words.
+    constexpr qsizetype kLongestWrappedRun = 4096;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        const bool breaks = unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r' ||
+                            unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator;
+        run = breaks ? 0 : run + 1;
+        if (run > kLongestWrappedRun) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void showText(QPlainTextEdit& box, const QString& text) {
+    const QTextOption::WrapMode wanted =
+        hasUnbreakableRun(text) ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
+    if (wanted == QTextOption::WrapAnywhere) {
+        // Before the text goes in, so that it is never laid out by word boundaries.
+        box.setWordWrapMode(wanted);
+        box.setPlainText(text);
+        return;
+    }
+    // After: the text that the box held may be one that must not be wrapped so.
+    box.setPlainText(text);
+    if (box.wordWrapMode() != wanted) {
+        box.setWordWrapMode(wanted);
+    }
 }
 
 }  // namespace meaning
@@ -163,7 +197,7 @@ QString LookupViews::ComposeMeaning() {
     }
     // 8. Close the set.
     step([&] { senses.close(); });
-    controls_.txtAnlam.setPlainText(text);
+    meaning::showText(controls_.txtAnlam, text);
     return text;
 }
 

@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+class QPlainTextEdit;
+
 namespace kelamor::meaning {
 
 inline const QString kLineBreak = QStringLiteral("\r\n");
@@ -14,5 +16,15 @@ inline const QString kLineBreak = QStringLiteral("\r\n");
 // The values joined with one space between each two; a Null or empty value adds
 // nothing, but the spaces on both sides of it stay.
 QString joinWithSpaces(std::initializer_list<DictionaryValue> values);
+
+// Whether a text holds a run of characters without a space, tab or line break too long
+// for the box to wrap at word boundaries. Qt lays out such a word in time that grows with
+// the square of its length: a meaning of a megabyte without a space would freeze the
+// window for minutes.
+bool hasUnbreakableRun(const QString& text);
+
+// Puts the text into the meaning box, wrapped at word boundaries, or anywhere when it
+// has an unbreakable run.
+void showText(QPlainTextEdit& box, const QString& text);
 
 }  // namespace kelamor::meaning
