@@ -1,0 +1,77 @@
+// The dictd importer's reading of untrusted files: the index lines, the gzip data, and an
+// entry's text mapped to a headword and numbered senses.
+//
+// Input: a byte that picks the part, then the rest: for the index, the whole .index
+// file; for the data, a gzip stream; for an entry, the headword, the unit separator
+// (0x1F) and the entry's text.
+#include "fuzz_input.h"
+#include "import/dict_data.h"
+#include "import/dictd_index.h"
+#include "import/entry_text.h"
+#include "platform/steps.h"
+
+#include <QByteArrayView>
+
+using kelamor::failureOf;
+using kelamor::fuzz::require;
+namespace dictd = kelamor::dictd;
+
+namespace {
+
+void parseIndex(QByteArrayView bytes) {
+    std::vector<dictd::IndexEntry> entries;
+    const auto failure =
+        failureOf([&] { entries = dictd::parseIndex(bytes, QStringLiteral("fuzz.index")); });
+    if (failure) {
+        require(std::string_view(failure->what()).starts_with("fuzz.index"),
+                "a bad index names the file");
+        return;
+    }
+    require(!entries.empty(), "an index that reads has entries");
+    qint64 line = 0;
+    for (const dictd::IndexEntry& entry : entries) {
+        require(entry.line == ++line, "one entry for each line");
+        require(!entry.headword.isEmpty(), "every entry has a headword");
+        require(entry.offset >= 0 && entry.length >= 0, "offsets and lengths are not negative");
+    }
+}
+
+void mapEntry(QByteArrayView bytes) {
+    const qsizetype separator = bytes.indexOf('\x1f');
+    const QString headword = QString::fromUtf8(separator < 0 ? bytes : bytes.first(separator));
+    const QString text =
+        QString::fromUtf8(separator < 0 ? QByteArrayView() : bytes.sliced(separator + 1));
+    static_cast<void>(dictd::isMetadataHeadword(headword));
+    const dictd::Entry entry = dictd::mapEntry(headword, text);
+    int number = 0;
+    for (const dictd::Sense& sense : entry.senses) {
+        require(sense.number == ++number, "senses are numbered 1, 2, 3...");
+        require(sense.meaning == sense.meaning.simplified(), "a meaning's spaces are collapsed");
+        require(!sense.context.contains(u'('), "labels go without their parentheses");
+    }
+    require(!entry.headword.isEmpty() || headword.isEmpty(), "a headword stays a headword");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const QByteArrayView rest(reinterpret_cast<const char*>(data) + 1,
+                              static_cast<qsizetype>(size - 1));
+    switch (data[0] % 3) {
+        case 0:
+            parseIndex(rest);
+            break;
+        case 1:
+            // Damaged data fails with a message; whatever inflates is kept.
+            static_cast<void>(
+                failureOf([&] { dictd::inflateGzip(rest, QStringLiteral("fuzz.dz")); }));
+            break;
+        default:
+            mapEntry(rest);
+            break;
+    }
+    return 0;
+}
