@@ -47,9 +47,7 @@ inline QString asShown(const QString& text) {
 
 class WindowDriver {
   public:
-    explicit WindowDriver(const QString& path) : window_(std::make_unique<frmAra>(path)) {
-        installFontSubstitutions();
-    }
+    explicit WindowDriver(const QString& path) : window_(makeWindow(path)) {}
 
     // The load; the window shows only when it succeeds, as at the program's start.
     std::optional<QString> load() {
@@ -128,6 +126,12 @@ class WindowDriver {
     }
 
   private:
+    static std::unique_ptr<frmAra> makeWindow(const QString& path) {
+        // The fonts of the design are substituted before the window asks for them.
+        installFontSubstitutions();
+        return std::make_unique<frmAra>(path);
+    }
+
     template <class T>
     T& control(const char* name) {
         T* found = window_->findChild<T*>(QString::fromLatin1(name));
