@@ -94,7 +94,11 @@ TEST(Soak, EveryViewStaysTrueToTheDictionaryThroughAStreamOfUserActions) {
     for (int action = 1; action <= actions; ++action) {
         QElapsedTimer actionClock;
         actionClock.start();
-        recent.push_back(user.playOne());
+        // The first action lists the whole dictionary once. Qt's tree view keeps its
+        // layout of rows (about 40 bytes a row) at the size of the largest list it has
+        // shown; with that high-water mark inside the warm-up, the bound below measures
+        // growth, not the first long list.
+        recent.push_back(action == 1 ? user.listEverything() : user.playOne());
         if (action % kActionsPerEventTurn == 0) {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -294,6 +294,15 @@ QString UserActions::typeBoundedLimit() {
     return typeLimit(random_.pick(kBoundedLimits));
 }
 
+QString UserActions::listEverything() {
+    QString played;
+    if (!allEntries_.isChecked()) {
+        played = clickAllEntries() + u", "_s;
+    }
+    search_.clear();
+    return played + u"empty search text, "_s + typeUnboundedLimit();
+}
+
 QString UserActions::typeUnboundedLimit() {
     // The user looks up with it at once, browses the long list a little, then types
     // another limit.

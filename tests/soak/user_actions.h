@@ -28,6 +28,9 @@ class UserActions {
 
     // Plays one action and says what it did, for the report of a failed check.
     QString playOne();
+    // Lists every entry of the dictionary: the all-entries mode, an empty search text and
+    // a limit that lists every row.
+    QString listEverything();
 
   private:
     QString typeLetter();
