@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include "support/pinned_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,18 +16,7 @@
 namespace kelamor {
 namespace {
 
-class PinnedLocale {
-  public:
-    explicit PinnedLocale(const char* name) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    }
-    ~PinnedLocale() { QLocale::setDefault(saved_); }
-    PinnedLocale(const PinnedLocale&) = delete;
-    PinnedLocale& operator=(const PinnedLocale&) = delete;
-
-  private:
-    QLocale saved_;
-};
+using testing::PinnedLocale;
 
 // The key by the rule, through the locale's own reading and formatting.
 QString keyByTheRule(QStringView text) {

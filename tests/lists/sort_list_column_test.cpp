@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include "support/pinned_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,18 +15,7 @@
 namespace kelamor::mdlLVSırala {
 namespace {
 
-class PinnedLocale {
-  public:
-    explicit PinnedLocale(const char* name) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    }
-    ~PinnedLocale() { QLocale::setDefault(saved_); }
-    PinnedLocale(const PinnedLocale&) = delete;
-    PinnedLocale& operator=(const PinnedLocale&) = delete;
-
-  private:
-    QLocale saved_;
-};
+using testing::PinnedLocale;
 
 QStringList texts(std::initializer_list<const char16_t*> cells) {
     QStringList list;
@@ -36,7 +27,7 @@ QStringList texts(std::initializer_list<const char16_t*> cells) {
 
 // An entry list whose rows are told apart by their last sub-item, the row's first
 // position; the cells of the sorted column are given.
-class SortTest : public testing::Test {
+class SortTest : public ::testing::Test {
   protected:
     void fill(int column, const QStringList& cells) {
         list.clearRows();

@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include "support/pinned_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,19 +14,7 @@
 namespace kelamor::text {
 namespace {
 
-// Pins the default locale for one test and puts the old one back.
-class PinnedLocale {
-  public:
-    explicit PinnedLocale(const char* name) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    }
-    ~PinnedLocale() { QLocale::setDefault(saved_); }
-    PinnedLocale(const PinnedLocale&) = delete;
-    PinnedLocale& operator=(const PinnedLocale&) = delete;
-
-  private:
-    QLocale saved_;
-};
+using testing::PinnedLocale;
 
 TEST(TextServices, ReadsNumbersByTheLocale) {
     struct Case {
