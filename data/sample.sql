@@ -1,5 +1,5 @@
 -- Kelamor's sample dictionary: a small Turkish word list with its senses, written for
--- this program. It fills the tables of schema.sql and is read after it in one transaction.
+-- this program. It fills the tables of schema.sql, which the dictionary writer makes first.
 -- Empty cells are NULL in some rows and '' in others, since real files mix both.
 
 -- ada (101)

@@ -5,9 +5,9 @@
 // file; for the data, a gzip stream; for an entry, the headword, the unit separator
 // (0x1F) and the entry's text.
 #include "fuzz_input.h"
-#include "import/dict_data.h"
-#include "import/dictd_index.h"
-#include "import/entry_text.h"
+#include "import/dictd/dict_data.h"
+#include "import/dictd/dictd_index.h"
+#include "import/dictd/entry_text.h"
 #include "platform/steps.h"
 
 #include <QByteArrayView>

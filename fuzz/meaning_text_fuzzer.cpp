@@ -14,7 +14,7 @@
 #include "platform/steps.h"
 #include "platform/text_services.h"
 #include "store/database.h"
-#include "store/dictionary_builder.h"
+#include "store/dictionary_writer.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,11 +44,8 @@ const QString& dictionaryPath() {
     }();
     static const QString path = [] {
         const QString file = folder->filePath(QStringLiteral("Kelamor.mdb"));
-        QFile schema(QStringLiteral(KELAMOR_SOURCE_DIR "/data/schema.sql"));
-        if (!schema.open(QIODevice::ReadOnly)) {
-            kelamor::fuzz::violated("cannot read data/schema.sql");
-        }
-        kelamor::buildDictionaryFile(file, {QString::fromUtf8(schema.readAll())});
+        kelamor::DictionaryWriter writer(file);
+        writer.finish(kelamor::ExistingFile::Replace);
         return file;
     }();
     return path;

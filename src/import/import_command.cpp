@@ -1,7 +1,7 @@
 // Argument handling, progress line and messages of kelamor-import.
 #include "import/import_command.h"
 
-#include "import/dictd_import.h"
+#include "import/dictd/dictd_import.h"
 #include "platform/steps.h"
 
 #include <QFileInfo>
@@ -120,9 +120,9 @@ QString importUsage() {
         "    All other columns stay NULL.\n"
         "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
         "\n"
-        "The file is written as OUTPUT.mdb.partial and renamed when complete: after any\n"
-        "error no output is left. A malformed input is reported with its file and the\n"
-        "line of the index or the offset in the data.\n"
+        "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
+        "complete: after any error no output is left. A malformed input is reported with\n"
+        "its file and the line of the index or the offset in the data.\n"
         "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
 }
 

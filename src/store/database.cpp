@@ -331,7 +331,7 @@ void WriteStatement::runWith(const Values& values) {
 void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
     runWith(values);
 }
-void WriteStatement::run(const std::vector<DictionaryValue>& values) {
+void WriteStatement::run(std::span<const DictionaryValue> values) {
     runWith(values);
 }
 

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,7 +104,7 @@ class WriteStatement {
 
     // Binds the values to ?1 .. ?n (texts, numbers, Null) and runs the statement once.
     void run(std::initializer_list<DictionaryValue> values);
-    void run(const std::vector<DictionaryValue>& values);
+    void run(std::span<const DictionaryValue> values);
 
   private:
     friend class Database;

@@ -1,7 +1,7 @@
-// kelamor-build-dictionary OUTPUT SCRIPT...: writes a dictionary file from SQL scripts
-// (the schema, then the data), all or nothing.
+// kelamor-build-dictionary OUTPUT DATA.sql...: writes a dictionary file of the schema's
+// tables filled by SQL scripts (the sample's source), all or nothing, replacing OUTPUT.
 #include "platform/steps.h"
-#include "store/dictionary_builder.h"
+#include "store/dictionary_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: kelamor-build-dictionary OUTPUT SCRIPT.sql...\n");
+        std::fprintf(stderr, "usage: kelamor-build-dictionary OUTPUT DATA.sql...\n");
         return 2;
     }
     std::vector<QString> scripts;
@@ -26,8 +26,13 @@ int main(int argc, char* argv[]) {
         }
         scripts.push_back(QString::fromUtf8(file.readAll()));
     }
-    const auto failure =
-        kelamor::failureOf([&] { kelamor::buildDictionaryFile(arguments[1], scripts); });
+    const auto failure = kelamor::failureOf([&] {
+        kelamor::DictionaryWriter writer(arguments[1]);
+        for (const QString& script : scripts) {
+            writer.executeScript(script);
+        }
+        writer.finish(kelamor::ExistingFile::Replace);
+    });
     if (failure) {
         std::fprintf(stderr, "kelamor-build-dictionary: %s: %s\n", qPrintable(arguments[1]),
                      failure->what());

@@ -5,7 +5,7 @@
 
 #include "platform/steps.h"
 #include "store/database.h"
-#include "tools/schema_sql.h"
+#include "store/dictionary_writer.h"
 
 #include <QFile>
 
@@ -222,91 +222,11 @@ class SenseCounts {
     qint64 sensesLeft_;
 };
 
-// The new file while it is written. Nothing reads it before it is complete, so it is
-// written without a journal or syncs, in one transaction; the indexes are made after
-// the rows, in one sort each, which is much faster than keeping them up to date.
-class FastDictionaryWriter {
-  public:
-    explicit FastDictionaryWriter(const QString& path)
-        : database_(openForGeneration(path)),
-          indexes_(createTablesAlone(database_)),
-          entries_(database_.prepareWrite(
-              "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1, PRE_MULT, "
-              "PLURAL, SPECIAL) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")),
-          senses_(database_.prepareWrite(
-              "INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, "
-              "WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, \"CÜMLE\") "
-              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)")) {}
-
-    // HEAD_MULT .. SPECIAL
-    void addEntry(std::initializer_list<DictionaryValue> values) { entries_.run(values); }
-    // WORD_ID .. "CÜMLE"
-    void addSense(std::initializer_list<DictionaryValue> values) { senses_.run(values); }
-
-    // Makes the indexes and commits. The file is closed with the writer, an ordinary
-    // rollback-journal file.
-    void finish() {
-        for (const std::string& index : indexes_) {
-            database_.execute(index);
-        }
-        database_.execute("COMMIT");
-        database_.execute("PRAGMA journal_mode = DELETE");
-    }
-
-  private:
-    static Database openForGeneration(const QString& path) {
-        Database database = Database::openForWriting(path);
-        // A failure leaves the partial file to be removed, so neither a journal nor
-        // syncs are needed; a large cache keeps the index sorts in memory.
-        database.execute(
-            "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -524288;");
-        return database;
-    }
-
-    // Runs the whole schema, then takes its indexes out again until the rows are in,
-    // and gives their statements. SQLite itself tells which statements make indexes,
-    // so the schema's text needs no parsing here.
-    static std::vector<std::string> createTablesAlone(const Database& database) {
-        database.execute("BEGIN");
-        database.execute(std::string(kSchemaSql));
-        ResultSet rows = database.openResultSet(
-            "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
-            "ORDER BY rowid",
-            {});
-        std::vector<std::string> statements;
-        std::vector<std::string> names;
-        if (rows.recordCount() > 0) {
-            rows.moveLast();
-            rows.moveFirst();
-            for (qint64 i = rows.recordCount(); i > 0; --i) {
-                names.push_back(rows.value("NAME").joined().toStdString());
-                statements.push_back(rows.value("SQL").joined().toStdString());
-                rows.moveNext();
-            }
-        }
-        rows.close();
-        for (std::string& name : names) {
-            // A name from the program's own schema, quoted as an identifier all the same.
-            std::string quoted;
-            for (const char c : name) {
-                quoted += c == '"' ? "\"\"" : std::string(1, c);
-            }
-            database.execute("DROP INDEX \"" + quoted + "\"");
-        }
-        return statements;
-    }
-
-    Database database_;
-    std::vector<std::string> indexes_;
-    WriteStatement entries_;
-    WriteStatement senses_;
-};
-
 // The rows of the dictionary, word by word: the headword row, its multi-word entries,
 // and the senses of each.
 class RowGenerator {
   public:
-    RowGenerator(const GeneratorSettings& settings, FastDictionaryWriter& writer)
+    RowGenerator(const GeneratorSettings& settings, DictionaryWriter& writer)
         : random_(settings.seed),
           commonWords_(random_),
           senseCounts_(settings.entries, settings.senses),
@@ -368,9 +288,9 @@ class RowGenerator {
             random_.chance(1, 150)
                 ? DictionaryValue::text(u"çoğulu: "_s + makeWord(random_, random_.between(2, 3)))
                 : empty();
-        writer_.addEntry({DictionaryValue::text(headword), DictionaryValue::text(wordId),
-                          DictionaryValue::text(u"0"_s), suffix, language, empty(), plural,
-                          special});
+        writer_.addEntryRow(std::array{DictionaryValue::text(headword),
+                                       DictionaryValue::text(wordId), DictionaryValue::text(u"0"_s),
+                                       suffix, language, empty(), plural, special});
         addSenses(wordId, u"0"_s, headword, false);
         return headword;
     }
@@ -397,9 +317,9 @@ class RowGenerator {
         }
         const QString multNo = QString::number(number);
         const DictionaryValue object = sometimes(1, 25, vocabularies_.objects);
-        writer_.addEntry({DictionaryValue::text(text), DictionaryValue::text(wordId),
-                          DictionaryValue::text(multNo), empty(), empty(), object, empty(),
-                          empty()});
+        writer_.addEntryRow(std::array{DictionaryValue::text(text), DictionaryValue::text(wordId),
+                                       DictionaryValue::text(multNo), empty(), empty(), object,
+                                       empty(), empty()});
         addSenses(wordId, multNo, text, isVerb);
     }
 
@@ -422,9 +342,10 @@ class RowGenerator {
                                                 ? DictionaryValue::text(commonWords_.sentence(
                                                       random_, random_.between(3, 9), entryText))
                                                 : empty();
-            writer_.addSense({DictionaryValue::text(wordId), DictionaryValue::text(multNo),
-                              DictionaryValue::integer(number), wordType, wordType2, wordType3,
-                              usage1, usage2, context1, context2, meaning, example});
+            writer_.addSenseRow(
+                std::array{DictionaryValue::text(wordId), DictionaryValue::text(multNo),
+                           DictionaryValue::integer(number), wordType, wordType2, wordType3, usage1,
+                           usage2, context1, context2, meaning, example});
         }
         senses_ += count;
     }
@@ -433,14 +354,8 @@ class RowGenerator {
     const Vocabularies vocabularies_;
     const CommonWords commonWords_;
     SenseCounts senseCounts_;
-    FastDictionaryWriter& writer_;
+    DictionaryWriter& writer_;
     qint64 senses_ = 0;
-};
-
-// The file being written; removed unless it was moved into place.
-struct PartialFile {
-    QString path;
-    ~PartialFile() { QFile::remove(path); }
 };
 
 }  // namespace
@@ -452,18 +367,9 @@ GeneratedCounts generateDictionary(const QString& path, const GeneratorSettings&
         fail("a dictionary of " + std::to_string(settings.entries) + " entries cannot have " +
              std::to_string(settings.senses) + " senses: each entry has 1 to 6");
     }
-    const PartialFile partial{path + u".partial"_s};
-    QFile::remove(partial.path);
-    GeneratedCounts counts;
-    {
-        FastDictionaryWriter writer(partial.path);
-        counts = RowGenerator(settings, writer).run(settings.entries);
-        writer.finish();
-    }
-    QFile::remove(path);
-    if (!QFile::rename(partial.path, path)) {
-        fail("cannot move the new dictionary into place: " + path.toStdString());
-    }
+    DictionaryWriter writer(path);
+    GeneratedCounts counts = RowGenerator(settings, writer).run(settings.entries);
+    writer.finish(ExistingFile::Replace);
     return counts;
 }
 

@@ -1,6 +1,6 @@
 // The entry-text mapping and the index numbers, as tables of cases.
-#include "import/entry_text.h"
-#include "import/dictd_index.h"
+#include "import/dictd/entry_text.h"
+#include "import/dictd/dictd_index.h"
 #include "support/printers.h"
 
 #include <QStringList>

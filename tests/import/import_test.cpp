@@ -1,7 +1,7 @@
 // kelamor-import end to end: dictd fixtures converted through the tool's entry and read
 // back through the dictionary's lookup queries.
 #include "dictd_fixture.h"
-#include "import/dict_data.h"
+#include "import/dictd/dict_data.h"
 #include "import/import_command.h"
 #include "store/dictionary.h"
 #include "support/printers.h"

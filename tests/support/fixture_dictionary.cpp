@@ -1,7 +1,7 @@
-// Fixture dictionaries built with the same builder as the sample dictionary.
+// Fixture dictionaries written by the same writer as every other dictionary file.
 #include "support/fixture_dictionary.h"
 
-#include "store/dictionary_builder.h"
+#include "store/dictionary_writer.h"
 
 #include <QFile>
 
@@ -23,13 +23,17 @@ FixtureDictionary::FixtureDictionary() : dir_(std::make_unique<QTemporaryDir>())
 
 FixtureDictionary FixtureDictionary::withData(const QString& dataSql) {
     FixtureDictionary fixture;
-    buildDictionaryFile(fixture.path_, {schemaSql(), dataSql});
+    DictionaryWriter writer(fixture.path_);
+    writer.executeScript(dataSql);
+    writer.finish(ExistingFile::Replace);
     return fixture;
 }
 
 FixtureDictionary FixtureDictionary::fromSql(const QString& sql) {
     FixtureDictionary fixture;
-    buildDictionaryFile(fixture.path_, {sql});
+    DictionaryWriter writer(fixture.path_, FileLayout::Empty);
+    writer.executeScript(sql);
+    writer.finish(ExistingFile::Replace);
     return fixture;
 }
 

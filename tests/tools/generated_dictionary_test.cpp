@@ -7,6 +7,7 @@
 #include "store/database.h"
 #include "store/dictionary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -51,6 +52,8 @@ TEST_F(GeneratedDictionary, SameSettingsGiveTheSameBytesAndTheSeedMatters) {
     // Written beside its place, then moved there: nothing else is left in the folder.
     EXPECT_FALSE(QFile::exists(pathOf(u"a.mdb.partial"_s)));
     EXPECT_FALSE(QFile::exists(pathOf(u"a.mdb-journal"_s)));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{u"a.mdb"_s, u"b.mdb"_s, u"c.mdb"_s}));
 }
 
 TEST_F(GeneratedDictionary, RowsHangTogether) {

@@ -1,5 +1,5 @@
 // Header, sense and label rules for dictd entry texts.
-#include "import/entry_text.h"
+#include "import/dictd/entry_text.h"
 
 #include "platform/turkish_order.h"
 

@@ -1,5 +1,5 @@
 // Strict reading of dictd index lines.
-#include "import/dictd_index.h"
+#include "import/dictd/dictd_index.h"
 
 #include "platform/steps.h"
 

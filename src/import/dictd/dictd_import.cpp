@@ -1,11 +1,11 @@
 // The import run: index, data, mapping and writer in order.
-#include "import/dictd_import.h"
+#include "import/dictd/dictd_import.h"
 
-#include "import/dict_data.h"
-#include "import/dictd_index.h"
-#include "import/dictionary_writer.h"
-#include "import/entry_text.h"
+#include "import/dictd/dict_data.h"
+#include "import/dictd/dictd_index.h"
+#include "import/dictd/entry_text.h"
 #include "platform/steps.h"
+#include "store/dictionary_writer.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -51,6 +51,18 @@ QString entryText(const QByteArray& data, const IndexEntry& entry, const ImportS
     return text;
 }
 
+// A dictd entry is a headword with its senses; its labels are context labels.
+WordRecord wordOf(const Entry& entry) {
+    WordRecord word;
+    word.headword.text = entry.headword;
+    word.headword.senses.reserve(entry.senses.size());
+    for (const Sense& sense : entry.senses) {
+        word.headword.senses.push_back(
+            {.number = sense.number, .context1 = sense.context, .meaning = sense.meaning});
+    }
+    return word;
+}
+
 }  // namespace
 
 QString dataFileBeside(const QString& indexPath) {
@@ -84,13 +96,13 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
         } else {
-            writer.addWord(mapEntry(entry.headword, text));
+            writer.addWord(wordOf(mapEntry(entry.headword, text)));
         }
         if (progress) {
             progress(done + 1, total);
         }
     }
-    writer.finish(replaceExisting);
+    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.words = writer.wordCount();
     counts.senses = writer.senseCount();
     return counts;

@@ -1,5 +1,5 @@
 // Reading .dict and .dict.dz files with zlib.
-#include "import/dict_data.h"
+#include "import/dictd/dict_data.h"
 
 #include "platform/steps.h"
 

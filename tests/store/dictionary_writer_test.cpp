@@ -1,0 +1,148 @@
+// The one dictionary writer: the rows of a word as the viewer reads them, the schema's
+// indexes, and all or nothing at the destination whatever goes wrong.
+#include "store/dictionary_writer.h"
+
+#include "platform/steps.h"
+#include "store/database.h"
+#include "store/dictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace kelamor {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class DictionaryWriterTest : public ::testing::Test {
+  protected:
+    QString pathOf(const QString& name) const { return dir_.filePath(name); }
+    QStringList filesInFolder() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    // The rows a query gives, each as its cells joined by "|", Null as "∅".
+    static QStringList rows(const QString& path, std::string_view sql, int columns) {
+        const Database database = Database::openReadOnly(path);
+        ResultSet set = database.openResultSet(sql, {});
+        QStringList result;
+        if (set.recordCount() == 0) {
+            return result;
+        }
+        set.moveLast();
+        set.moveFirst();
+        for (qint64 i = set.recordCount(); i > 0; --i) {
+            QStringList cells;
+            constexpr std::array<std::string_view, 9> kNames{"C0", "C1", "C2", "C3", "C4",
+                                                             "C5", "C6", "C7", "C8"};
+            for (int column = 0; column < columns; ++column) {
+                const DictionaryValue value = set.value(kNames.at(column));
+                cells << (value.isNull() ? u"∅"_s : value.joined());
+            }
+            result << cells.join(u'|');
+            set.moveNext();
+        }
+        set.close();
+        return result;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(DictionaryWriterTest, WritesWordsAsTheViewerReadsThem) {
+    const QString path = pathOf(u"Kelamor.mdb"_s);
+    DictionaryWriter writer(path);
+    const WordRecord göz{
+        .headword = {.text = u"göz"_s,
+                     .suffix = u"-zü"_s,
+                     .senses = {{.number = 1, .wordType1 = u"isim"_s, .meaning = u"bakan organ"_s},
+                                {.number = 2,
+                                 .usageType1 = u"mecaz"_s,
+                                 .context1 = u"sanat"_s,
+                                 .meaning = u"küçük bölme"_s,
+                                 .example = u"Dolabın üst gözü."_s}}},
+        .multiWordEntries = {{.text = u"göz atmak"_s, .senses = {{.meaning = u"kısaca bakmak"_s}}},
+                             {.text = u"göz kararı"_s}}};
+    EXPECT_EQ(writer.addWord(göz), u"1"_s);
+    EXPECT_EQ(writer.addWord({.headword = {.text = u"el"_s, .language = u"Farsça"_s}}), u"2"_s);
+    writer.finish(ExistingFile::Keep);
+
+    EXPECT_EQ(writer.wordCount(), 2);
+    EXPECT_EQ(writer.entryCount(), 4);
+    EXPECT_EQ(writer.senseCount(), 3);
+    EXPECT_EQ(rows(path,
+                   "SELECT HEAD_MULT C0, WORD_ID C1, MULT_NO C2, SUFFIX C3, LANGUAGE1 C4, "
+                   "PRE_MULT C5, PLURAL C6, SPECIAL C7 FROM WORDMULT ORDER BY rowid",
+                   8),
+              (QStringList{u"göz|1|0|-zü|∅|∅|∅|∅"_s, u"göz atmak|1|1|∅|∅|∅|∅|∅"_s,
+                           u"göz kararı|1|2|∅|∅|∅|∅|∅"_s, u"el|2|0|∅|Farsça|∅|∅|∅"_s}));
+    EXPECT_EQ(rows(path,
+                   "SELECT WORD_ID C0, MULT_NO C1, SENSE_NO C2, WORD_TYPE1 C3, USAGE_TYPE1 C4, "
+                   "CONTEXT1 C5, MEANING C6, \"CÜMLE\" C7, typeof(SENSE_NO) C8 FROM SENSES "
+                   "ORDER BY rowid",
+                   9),
+              (QStringList{u"1|0|1|isim|∅|∅|bakan organ|∅|integer"_s,
+                           u"1|0|2|∅|mecaz|sanat|küçük bölme|Dolabın üst gözü.|integer"_s,
+                           u"1|1|1|∅|∅|∅|kısaca bakmak|∅|integer"_s}));
+    EXPECT_EQ(
+        rows(path, "SELECT name C0 FROM sqlite_master WHERE type = 'index' ORDER BY name", 1),
+        (QStringList{u"SENSES_BY_ENTRY"_s, u"WORDMULT_BY_HEADWORD"_s, u"WORDMULT_BY_WORD"_s}));
+    // The viewer's own open check passes, and nothing but the file is left.
+    EXPECT_FALSE(failureOf([&] { Dictionary::open(path); }));
+    EXPECT_EQ(filesInFolder(), QStringList{u"Kelamor.mdb"_s});
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::ReadOther);
+}
+
+TEST_F(DictionaryWriterTest, LeavesNothingBehindAndKeepsAnExistingFileUnlessTold) {
+    const QString path = pathOf(u"Kelamor.mdb"_s);
+    const auto writeOne = [&](const QString& headword, ExistingFile existing) {
+        DictionaryWriter writer(path);
+        writer.addWord({.headword = {.text = headword}});
+        writer.finish(existing);
+    };
+    writeOne(u"ilk"_s, ExistingFile::Keep);
+
+    const auto kept = failureOf([&] { writeOne(u"ikinci"_s, ExistingFile::Keep); });
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QString::fromUtf8(kept->what()), u'"' + path + u"\" already exists"_s);
+    EXPECT_EQ(rows(path, "SELECT HEAD_MULT C0 FROM WORDMULT", 1), QStringList{u"ilk"_s});
+
+    writeOne(u"üçüncü"_s, ExistingFile::Replace);
+    EXPECT_EQ(rows(path, "SELECT HEAD_MULT C0 FROM WORDMULT", 1), QStringList{u"üçüncü"_s});
+
+    // A writer given up half-way, and a script that fails, leave the folder as it was.
+    {
+        DictionaryWriter abandoned(pathOf(u"other.mdb"_s));
+        abandoned.addWord({.headword = {.text = u"yarım"_s}});
+    }
+    EXPECT_TRUE(failureOf([&] {
+        DictionaryWriter broken(pathOf(u"other.mdb"_s));
+        broken.executeScript(u"INSERT INTO NO_SUCH_TABLE VALUES (1)"_s);
+    }));
+    EXPECT_EQ(filesInFolder(), QStringList{u"Kelamor.mdb"_s});
+
+    // A destination in a folder that is not there fails before anything is written.
+    const auto noFolder =
+        failureOf([&] { DictionaryWriter writer(pathOf(u"no/such/folder/x.mdb"_s)); });
+    ASSERT_TRUE(noFolder);
+    EXPECT_TRUE(QString::fromUtf8(noFolder->what()).contains(pathOf(u"no/such/folder/x.mdb"_s)));
+}
+
+TEST_F(DictionaryWriterTest, AnEmptyLayoutRunsScriptsAlone) {
+    const QString path = pathOf(u"other.db"_s);
+    DictionaryWriter writer(path, FileLayout::Empty);
+    writer.executeScript(u"CREATE TABLE T (A); INSERT INTO T VALUES ('x');"_s);
+    EXPECT_TRUE(failureOf([&] { writer.addWord({.headword = {.text = u"söz"_s}}); }));
+    writer.finish(ExistingFile::Keep);
+    EXPECT_EQ(rows(path, "SELECT name C0 FROM sqlite_master", 1), QStringList{u"T"_s});
+}
+
+}  // namespace
+}  // namespace kelamor
