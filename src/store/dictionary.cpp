@@ -3,6 +3,7 @@
 
 #include "platform/steps.h"
 #include "store/turkish_collation.h"
+#include "store/value_text.h"
 
 #include <QFile>
 
@@ -46,7 +47,10 @@ std::string equalsParameter(const Database& database, std::string_view table,
     if (comparesWithTextDirectly(database.declaredType(table, column))) {
         return sqlOf(name, " = ", bound);
     }
-    return sqlOf("CAST(", name, " AS TEXT) = ", bound);
+    // Without affinity the value is compared as the text the program shows for it: a
+    // CAST would make the real 501.0 "501.0", while the list shows it, and the views
+    // bind it, as "501".
+    return sqlOf(kValueTextFunction, "(", name, ") = ", bound);
 }
 
 void checkColumns(const Database& database, std::string_view table, std::string_view columns) {

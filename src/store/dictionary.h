@@ -47,8 +47,8 @@ class Dictionary {
   private:
     // The queries, made once at open for the column types of the file: a column is
     // compared with a bound text as "WORD_ID = ?1" where its type makes SQLite compare it
-    // as the text it holds, else through a CAST, which finds the same rows without the
-    // index.
+    // as the text it holds, else through VALUE_TEXT, the text the program gives its value,
+    // which finds the same rows without the index.
     struct Queries {
         std::string headwordsOnly;
         std::string allEntries;
