@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -140,15 +141,17 @@ TEST_F(Window, EveryControlStandsAtItsPlaceInBothModes) {
 
 TEST_F(Window, TypingWaitsForEnterWhileChkAramaIsChecked) {
     QLineEdit& search = edit("txtAranacak");
+    const QSignalSpy returns(&search, &QLineEdit::returnPressed);
     typeText(search, u"ev"_s);
     EXPECT_EQ(lookups->count(), 0);
     EXPECT_EQ(list("ListView1").rowCount(), 0);
     pressEnter();
     EXPECT_EQ(lookups->count(), 1);
+    EXPECT_EQ(returns.count(), 1);  // the Enter key went on to the box
     EXPECT_EQ(rowTexts(list("ListView1")), QStringList({u"ev"_s, u"fındık"_s}));
     EXPECT_EQ(rowTexts(list("ListView2")), QStringList({u"ev"_s, u"ev sahibi"_s}));
     EXPECT_EQ(meaning(), u"ev :\n  isim\n  1 )  konut\n"_s);
-    EXPECT_EQ(search.text(), u"ev"_s);  // the Enter key went on to the box
+    EXPECT_EQ(search.text(), u"ev"_s);
 }
 
 TEST_F(Window, EachEditRunsALookupWhileChkAramaIsCleared) {
@@ -281,6 +284,70 @@ TEST_F(Window, EveryControlTellsWhatItIsFor) {
         const QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_FALSE(widget->accessibleName().isEmpty()) << name;
         EXPECT_FALSE(widget->toolTip().isEmpty()) << name;
+    }
+}
+
+// Each way into a lookup leaves the window and its controls redrawing. A lookup whose
+// entry list finds nothing runs no sort, whose release would end the lock early, and a
+// click on an entry runs none either: there only the handler's own release ends it.
+TEST_F(Window, EveryLookupPathLeavesTheRedrawLockReleased) {
+    auto& box = control<QPlainTextEdit>("txtAnlam");
+    const auto redrawing = [&] {
+        return window->updatesEnabled() && list("ListView1").updatesEnabled() &&
+               list("ListView2").updatesEnabled() && box.updatesEnabled();
+    };
+    std::optional<bool> lockedWhileComposing;
+    QObject::connect(&box, &QPlainTextEdit::textChanged, window.get(),
+                     [&] { lockedWhileComposing = !redrawing(); });
+    ListView& headwords = list("ListView1");
+    const auto doubleClickRow = [&](int index) {
+        const QPoint at = headwords.viewport()->mapTo(
+            window.get(), headwords.visualRect(headwords.model()->index(index - 1, 0)).center());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    };
+    struct Path {
+        const char* name;
+        std::function<void()> run;
+        bool lockedWhileComposing;
+    };
+    const Path paths[] = {
+        {"Enter, nothing listed and no entries",
+         [&] {
+             edit("txtAranacak").setText(u"zzz"_s);
+             pressEnter();
+         },
+         true},
+        {"Enter",
+         [&] {
+             edit("txtAranacak").setText(u"e"_s);
+             pressEnter();
+         },
+         false},
+        {"the button", [&] { QTest::mouseClick(&control<QPushButton>("lblAra2"), Qt::LeftButton); },
+         false},
+        {"a click on a headword", [&] { clickRow(headwords, 4); }, false},
+        {"a click on an entry", [&] { clickRow(list("ListView2"), 2); }, true},
+        {"a double click on a headword", [&] { doubleClickRow(2); }, false},
+        {"the mode box, to all entries", [&] { clickIndicator(check("chkAra")); }, false},
+        {"the mode box, back", [&] { clickIndicator(check("chkAra")); }, false},
+        {"an edit while chkArama is cleared",
+         [&] {
+             clickIndicator(check("chkArama"));
+             edit("txtAranacak").setFocus();
+             typeText(edit("txtAranacak"), u"l"_s);
+         },
+         false},
+    };
+    for (const Path& path : paths) {
+        // Whatever the box held (the user may edit it), the composition replaces it.
+        box.setPlainText(u"düzeltilmiş"_s);
+        lockedWhileComposing.reset();
+        const qsizetype before = lookups->count();
+        path.run();
+        EXPECT_TRUE(redrawing()) << path.name;
+        EXPECT_EQ(lockedWhileComposing, path.lockedWhileComposing) << path.name;
+        EXPECT_NE(box.toPlainText(), u"düzeltilmiş"_s) << path.name;
+        EXPECT_LE(lookups->count(), before + 1) << path.name;
     }
 }
 
