@@ -63,7 +63,9 @@ ToolRun run(const QString& program, const QStringList& arguments,
 
 // A user's session: an empty home, no XDG folders of the machine, and the system's data
 // folders as given.
-QProcessEnvironment userSession(const QString& home, const QString& dataDirs) {
+// `runtime` is the session's own runtime folder, private as Qt requires.
+QProcessEnvironment userSession(const QString& home, const QString& dataDirs,
+                                const QString& runtime) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
                              "XDG_CONFIG_DIRS", "LD_PRELOAD"}) {
@@ -71,6 +73,7 @@ QProcessEnvironment userSession(const QString& home, const QString& dataDirs) {
     }
     environment.insert(u"HOME"_s, home);
     environment.insert(u"XDG_DATA_DIRS"_s, dataDirs);
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     return environment;
 }
@@ -136,10 +139,11 @@ class Installed : public ::testing::Test {
         return installed(u"share"_s);
     }
     QProcessEnvironment session() const {
-        return userSession(home.path(), systemData());
+        return userSession(home.path(), systemData(), runtime.path());
     }
 
     QTemporaryDir home;
+    QTemporaryDir runtime;
 };
 
 TEST_F(Installed, TheProgramOpensTheSampleAndALookupShowsAMeaning) {
@@ -154,8 +158,7 @@ TEST_F(Installed, TheProgramOpensTheSampleAndALookupShowsAMeaning) {
         << shown(seen).toStdString();
     EXPECT_EQ(seen.report[u"desktopFileName"].toString(), kAppId);
     EXPECT_EQ(seen.report[u"applicationVersion"].toString(), QStringLiteral(KELAMOR_VERSION));
-    EXPECT_FALSE(QFileInfo::exists(home.filePath(u".local/share/kelamor"_s)))
-        << "the viewer creates no folder of its own";
+    EXPECT_EQ(filesUnder(home.path()), QStringList()) << "the viewer creates no file or folder";
 }
 
 TEST_F(Installed, AnImportedDictionaryInTheUsersFolderIsShownInsteadOfTheSample) {
@@ -185,8 +188,8 @@ TEST_F(Installed, AnImportedDictionaryInTheUsersFolderIsShownInsteadOfTheSample)
 
 TEST_F(Installed, WithNoDictionaryAnywhereTheErrorNamesEveryPlaceTried) {
     const QTemporaryDir emptySystem;
-    const Seen seen =
-        startInstalledKelamor(userSession(home.path(), emptySystem.path()), u"kalem"_s);
+    const Seen seen = startInstalledKelamor(
+        userSession(home.path(), emptySystem.path(), runtime.path()), u"kalem"_s);
     EXPECT_EQ(seen.status, 1) << shown(seen).toStdString();
     EXPECT_FALSE(seen.report.contains(u"meaning")) << "the window must not show";
     const QString userPlace = home.filePath(u".local/share/kelamor/Kelamor.mdb"_s);
@@ -204,6 +207,21 @@ TEST_F(Installed, WithNoDictionaryAnywhereTheErrorNamesEveryPlaceTried) {
         << message.toStdString();
     EXPECT_TRUE(seen.err.contains(installed(u"bin/Kelamor.mdb"_s)))
         << "the places go to the terminal too: " << seen.err.toStdString();
+}
+
+TEST_F(Installed, ABrokenUsersDictionaryIsReportedNotPassedOverForTheSample) {
+    const QString userPlace = home.filePath(u".local/share/kelamor/Kelamor.mdb"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userPlace).absolutePath()));
+    QFile broken(userPlace);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(4096, 'x'));
+    broken.close();
+
+    const Seen seen = startInstalledKelamor(session(), u"kalem"_s);
+    EXPECT_EQ(seen.status, 1) << shown(seen).toStdString();
+    EXPECT_TRUE(seen.report[u"message"_s].toString().startsWith(u"Sözlük açılamadı:\n"_s +
+                                                                userPlace + u"\n\n"_s))
+        << shown(seen).toStdString();
 }
 
 TEST_F(Installed, TheTreeHoldsTheProgramsDataMetadataAndManualPages) {
@@ -284,6 +302,46 @@ TEST_F(Installed, TheManualPagesRenderWithoutWarnings) {
         EXPECT_EQ(rendered.err, QString()) << page.toStdString();
         EXPECT_TRUE(rendered.out.contains(u"Kelamor.mdb"_s)) << rendered.out.toStdString();
     }
+}
+
+// The words of the lines from the one that starts with `from` up to the one that starts
+// with `to` (or an empty line when `to` is empty), list bullets left out.
+QStringList wordsBetween(const QString& text, const QString& from, const QString& to) {
+    QStringList words;
+    bool inside = false;
+    const QStringList lines = text.split(u'\n');
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (!inside) {
+            inside = trimmed.startsWith(from);
+            continue;
+        }
+        if (to.isEmpty() ? trimmed.isEmpty() && !words.isEmpty() : trimmed.startsWith(to)) {
+            break;
+        }
+        const QStringList lineWords = trimmed.split(u' ', Qt::SkipEmptyParts);
+        for (const QString& word : lineWords) {
+            if (word != u"-" && word != u"\u2022") {
+                words << word;
+            }
+        }
+    }
+    return words;
+}
+
+TEST_F(Installed, TheImportersManualPageHoldsTheMappingOfItsHelp) {
+    if (QStandardPaths::findExecutable(u"man"_s).isEmpty()) {
+        GTEST_SKIP() << "man is missing (Debian package man-db)";
+    }
+    const ToolRun help = run(installed(u"bin/kelamor-import"_s), {u"--help"_s}, session());
+    QProcessEnvironment wide = QProcessEnvironment::systemEnvironment();
+    wide.insert(u"MANWIDTH"_s, u"1000"_s);
+    const ToolRun page =
+        run(u"man"_s, {u"-l"_s, installed(u"share/man/man1/kelamor-import.1.gz"_s)}, wide);
+    const QStringList fromHelp = wordsBetween(help.out, u"How an entry becomes rows:"_s, {});
+    EXPECT_GT(fromHelp.size(), 100) << help.out.toStdString();
+    EXPECT_EQ(wordsBetween(page.out, u"How an entry becomes rows:"_s, u"EXIT STATUS"_s), fromHelp)
+        << page.out.toStdString();
 }
 
 TEST_F(Installed, ThePackageCarriesItsFieldsAndLintianFindsNoErrors) {
