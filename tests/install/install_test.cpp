@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace kelamor::testing {
 namespace {
 
@@ -85,14 +87,24 @@ struct Seen {
 };
 
 // Starts the installed kelamor with the probe, which types `word` and presses Enter
-// in the window (or reads the start-up message), and gives what it saw.
-Seen startInstalledKelamor(QProcessEnvironment environment, const QString& word) {
+// in the window (or reads the start-up message), and gives what it saw. `runAs`, when
+// given, is the command that starts it as another user.
+Seen startInstalledKelamor(QProcessEnvironment environment, const QString& word,
+                           const QStringList& runAs = {}) {
     const QTemporaryDir reportDir;
+    if (!runAs.isEmpty()) {
+        QFile::setPermissions(reportDir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::WriteOther | QFile::ExeOther);
+    }
     const QString reportPath = reportDir.filePath(u"seen.json"_s);
     environment.insert(u"LD_PRELOAD"_s, QStringLiteral(KELAMOR_WINDOW_PROBE));
     environment.insert(u"KELAMOR_PROBE_OUTPUT"_s, reportPath);
     environment.insert(u"KELAMOR_PROBE_WORD"_s, word);
-    const ToolRun ran = run(installed(u"bin/kelamor"_s), {}, environment);
+    const ToolRun ran =
+        runAs.isEmpty()
+            ? run(installed(u"bin/kelamor"_s), {}, environment)
+            : run(runAs.first(), runAs.mid(1) << installed(u"bin/kelamor"_s), environment);
     QFile report(reportPath);
     if (!report.open(QIODevice::ReadOnly)) {
         return {ran.status, {{u"problem"_s, u"the probe wrote no report"_s}}, ran.err};
@@ -218,6 +230,33 @@ TEST_F(Installed, ABrokenUsersDictionaryIsReportedNotPassedOverForTheSample) {
     broken.close();
 
     const Seen seen = startInstalledKelamor(session(), u"kalem"_s);
+    EXPECT_EQ(seen.status, 1) << shown(seen).toStdString();
+    EXPECT_TRUE(seen.report[u"message"_s].toString().startsWith(u"Sözlük açılamadı:\n"_s +
+                                                                userPlace + u"\n\n"_s))
+        << shown(seen).toStdString();
+}
+
+TEST_F(Installed, AnUnreadableUsersDictionaryIsReportedNotPassedOverForTheSample) {
+    const QString userPlace = home.filePath(u".local/share/kelamor/Kelamor.mdb"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userPlace).absolutePath()));
+    ASSERT_TRUE(QFile::copy(installed(u"share/kelamor/Kelamor.mdb"_s), userPlace));
+    ASSERT_TRUE(QFile::setPermissions(userPlace, {}));
+
+    // Root reads a file of any permissions: then the program runs as the user nobody,
+    // who can reach the home but not read the file.
+    QStringList runAs;
+    if (geteuid() == 0) {
+        if (QStandardPaths::findExecutable(u"setpriv"_s).isEmpty()) {
+            GTEST_SKIP() << "running as root without setpriv (util-linux) to run as nobody";
+        }
+        constexpr uid_t kNobody = 65534;
+        runAs = {u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s};
+        ASSERT_TRUE(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ExeOwner | QFile::ReadOther |
+                                                           QFile::ExeOther));
+        ASSERT_EQ(::chown(QFile::encodeName(runtime.path()).constData(), kNobody, kNobody), 0);
+    }
+    const Seen seen = startInstalledKelamor(session(), u"kalem"_s, runAs);
     EXPECT_EQ(seen.status, 1) << shown(seen).toStdString();
     EXPECT_TRUE(seen.report[u"message"_s].toString().startsWith(u"Sözlük açılamadı:\n"_s +
                                                                 userPlace + u"\n\n"_s))
