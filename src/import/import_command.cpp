@@ -3,7 +3,9 @@
 
 #include "import/dictd/dictd_import.h"
 #include "platform/steps.h"
+#include "store/dictionary_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -22,6 +24,7 @@ constexpr int kExitUsage = 2;
 struct Options {
     bool force = false;
     bool help = false;
+    bool version = false;
     QStringList files;
 };
 
@@ -36,14 +39,17 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.force = true;
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
+        } else if (!optionsEnded && argument == u"--version") {
+            options.version = true;
         } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
             return QStringLiteral("unknown option %1").arg(argument);
         } else {
             options.files << argument;
         }
     }
-    if (!options.help && options.files.size() != 2 && options.files.size() != 3) {
-        return QStringLiteral("expected INPUT.index [INPUT.dict[.dz]] OUTPUT.mdb");
+    if (!options.help && !options.version &&
+        (options.files.isEmpty() || options.files.size() > 3)) {
+        return QStringLiteral("expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]");
     }
     return options;
 }
@@ -93,14 +99,19 @@ class ProgressLine {
 
 QString importUsage() {
     return QStringLiteral(
-        "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
+        "Usage: kelamor-import [--force] INPUT.index\n"
+        "       kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
         "\n"
         "Converts a dictionary in the dictd format into a Kelamor dictionary file.\n"
         "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
         "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+        "Without OUTPUT.mdb, the file is the user's dictionary, where the viewer looks\n"
+        "for it: $XDG_DATA_HOME/kelamor/Kelamor.mdb (by default\n"
+        "~/.local/share/kelamor/Kelamor.mdb); its folder is created when missing.\n"
         "\n"
-        "  --force   replace OUTPUT.mdb if it exists; without it an existing file is kept\n"
-        "  --help    show this text\n"
+        "  --force     replace OUTPUT.mdb if it exists; without it an existing file is kept\n"
+        "  --help      show this text\n"
+        "  --version   show the program's version\n"
         "\n"
         "How an entry becomes rows:\n"
         "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
@@ -138,9 +149,14 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         out << importUsage();
         return 0;
     }
+    if (options.version) {
+        out << "kelamor-import " << KELAMOR_VERSION << "\n";
+        return 0;
+    }
 
     dictd::ImportSource source{options.files.front(), {}};
-    const QString& output = options.files.back();
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
     if (options.files.size() == 3) {
         source.dataPath = options.files[1];
     } else {
@@ -157,6 +173,11 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     }
     if (!options.force && QFileInfo(output).exists()) {
         err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+        return kExitFailed;
+    }
+    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+            << "\n";
         return kExitFailed;
     }
 
