@@ -12,10 +12,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// "headword" then one "number|context|meaning" per sense.
+// "headword" (with "<tag>" when it has one) then one "number|context|meaning" per sense.
 QStringList mapped(const QString& headword, const QString& text) {
     const Entry entry = mapEntry(headword, text);
-    QStringList rows{entry.headword};
+    QStringList rows{entry.tag.isEmpty() ? entry.headword
+                                         : entry.headword + u" <"_s + entry.tag + u">"_s};
     for (const Sense& sense : entry.senses) {
         rows << QString::number(sense.number) + u'|' + sense.context + u'|' + sense.meaning;
     }
@@ -75,6 +76,72 @@ TEST(EntryText, NumberedSensesAndTheirLabels) {
         QStringList expected{u"söz"_s};
         expected << c.senses;
         EXPECT_EQ(mapped(u"söz"_s, u"söz /sˈøz/\n"_s + c.body), expected) << c.body.toStdString();
+    }
+}
+
+TEST(EntryText, HeadersWithTagsAndTheirPronunciations) {
+    struct Case {
+        QString headword;
+        QString text;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {u"kalemlik"_s,
+         u"Kalemlik /kalemlˈik/ <f>\npen case\n"_s,
+         {u"Kalemlik <f>"_s, u"1||pen case"_s}},
+        {u"kalemlik"_s,
+         u"kalemlik //kalemˈlik// <n, masc>\npen case\n"_s,
+         {u"kalemlik <n, masc>"_s, u"1||pen case"_s}},
+        {u"yazmak"_s,
+         u"yazmak ///jazˈmak// <v>\nto write\n"_s,
+         {u"yazmak <v>"_s, u"1||to write"_s}},
+        // Two pronunciations; one with a stray slash; one with markup in it; none at all.
+        {u"yazı"_s, u"yazı /jaˈzɯ/ /ˈjazɯ/ <n>\nwriting\n"_s, {u"yazı <n>"_s, u"1||writing"_s}},
+        {u"el yazısı"_s,
+         u"el yazısı //el /jazɯˈsɯ// <n>\nhandwriting\n"_s,
+         {u"el yazısı <n>"_s, u"1||handwriting"_s}},
+        {u"yazar"_s,
+         u"yazar /jaˈ<sup>z</sup>ar/ <n, ut>\nauthor\n"_s,
+         {u"yazar <n, ut>"_s, u"1||author"_s}},
+        {u"Yazıcıoğlu"_s,
+         u"Yazıcıoğlu <pn, masc>\na family name\n"_s,
+         {u"Yazıcıoğlu <pn, masc>"_s, u"1||a family name"_s}},
+        // A pronunciation cut in two by a line break takes the next line into the header.
+        {u"yazgı"_s, u"yazgı //jazˈ\nɡɯ// <n>\nfate\n"_s, {u"yazgı <n>"_s, u"1||fate"_s}},
+        // A tag with a headword that is not the entry's is no header.
+        {u"yazgı"_s, u"kader <n>\nfate\n"_s, {u"yazgı"_s, u"1||kader <n> fate"_s}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mapped(c.headword, c.text), c.rows) << c.text.toStdString();
+    }
+}
+
+TEST(EntryText, SenseNumbersAtLineEndsContinueTheirCount) {
+    struct Case {
+        QString body;  // after the header line "hız /hɯz/ <n>"
+        QStringList senses;
+    };
+    const Case cases[] = {
+        {u"speed 2.\nswiftness\n 3.\nrate of motion\n"_s,
+         {u"1||speed"_s, u"2||swiftness"_s, u"3||rate of motion"_s}},
+        // Within numbered senses the count starts again at each sense; every part is a
+        // sense, numbered in order. The line after a number is text, whatever it holds.
+        {u"1. speed 2.\nswiftness\n 3.\n2. in a list\n2. haste\nhurry\n"_s,
+         {u"1||speed"_s, u"2||swiftness"_s, u"3||2. in a list"_s, u"4||haste hurry"_s}},
+        {u"1. speed 2.\n(fiz.) rate\n"_s, {u"1||speed"_s, u"2|fiz.|rate"_s}},
+        // Numbers that do not continue the count, or would begin an empty sense, stay.
+        {u"speed 3.\nrate\n"_s, {u"1||speed 3. rate"_s}},
+        {u"speed\nsince 1923.\nrate\n"_s, {u"1||speed since 1923. rate"_s}},
+        {u"speed\n1. and 2.\n"_s, {u"1||speed 1. and 2."_s}},
+        {u"speed\n1. + 2. rate\n"_s, {u"1||speed 1. + 2. rate"_s}},
+        {u"speed 2.\n"_s, {u"1||speed 2."_s}},
+        {u"a 5 1/2 knot speed\n"_s, {u"1||a 5 1/2 knot speed"_s}},
+    };
+    for (const Case& c : cases) {
+        QStringList expected{u"hız <n>"_s};
+        expected << c.senses;
+        EXPECT_EQ(mapped(u"hız"_s, u"hız /hɯz/ <n>\n"_s + c.body), expected)
+            << c.body.toStdString();
     }
 }
 
