@@ -1,6 +1,7 @@
 // The entry-text mapping and the index numbers, as tables of cases.
 #include "import/dictd/entry_text.h"
 #include "import/dictd/dictd_index.h"
+#include "import/dictd/header_tag.h"
 #include "support/printers.h"
 
 #include <QStringList>
@@ -143,6 +144,47 @@ TEST(EntryText, SenseNumbersAtLineEndsContinueTheirCount) {
         EXPECT_EQ(mapped(u"hız"_s, u"hız /hɯz/ <n>\n"_s + c.body), expected)
             << c.body.toStdString();
     }
+}
+
+TEST(HeaderTag, PartOfSpeechGenderAndNumberInTurkish) {
+    struct Case {
+        QString tag;
+        bool gendersAsLetters;
+        QString labels;  // WORD_TYPE1|WORD_TYPE2|WORD_TYPE3|SPECIAL|without a label
+    };
+    const Case cases[] = {
+        {u"v"_s, false, u"fiil||||"_s},
+        {u"n, masc"_s, false, u"isim|eril|||"_s},
+        {u"adj, fem"_s, false, u"sıfat|dişil|||"_s},
+        {u"n, ut"_s, false, u"isim|ortak cinsiyet|||"_s},
+        {u"n, neut"_s, false, u"isim|yansız|||"_s},
+        {u"pn, fem"_s, false, u"özel isim|dişil||özel|"_s},
+        {u"numeral"_s, false, u"sayı||||"_s},
+        {u"possessiveAdjective"_s, false, u"iyelik sıfatı||||"_s},
+        {u"proverb"_s, false, u"atasözü||||"_s},
+        {u"n"_s, false, u"isim||||"_s},
+        // Gender or number alone begins at WORD_TYPE1; with genders written as letters
+        // "n" is the neuter.
+        {u"masc"_s, false, u"eril||||"_s},
+        {u"n"_s, true, u"yansız||||"_s},
+        {u"m, pl"_s, true, u"eril|çoğul|||"_s},
+        {u"pl"_s, true, u"çoğul||||"_s},
+        // An item without a row keeps its text, before gender and number.
+        {u"gerund, fem"_s, false, u"gerund|dişil|||gerund"_s},
+        {u""_s, false, u"||||"_s},
+    };
+    for (const Case& c : cases) {
+        const TagLabels labels = labelsOfTag(c.tag, c.gendersAsLetters);
+        EXPECT_EQ(QStringList({labels.wordType1, labels.wordType2, labels.wordType3, labels.special,
+                               labels.unlabelled.join(u',')})
+                      .join(u'|'),
+                  c.labels)
+            << c.tag.toStdString();
+    }
+    const std::vector<QString> letters{u"pl"_s, u"f"_s, u"n, pl"_s};
+    const std::vector<QString> words{u"n, masc"_s, u"n"_s, u"pl"_s};
+    EXPECT_TRUE(writesGendersAsLetters(letters));
+    EXPECT_FALSE(writesGendersAsLetters(words));
 }
 
 TEST(EntryText, MetadataHeadwords) {
