@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -68,11 +69,15 @@ QStringList missingPackages() {
                      << " (scripts/test installs them)";                         \
     }
 
-// The imported file, made once for this build of the test program.
+// The imported file, made once for this build of the test program; a test that runs
+// beside another waits for the other's import of the same dictionary.
 QString imported(const FreeDict& dictionary) {
     const QDir folder(QCoreApplication::applicationDirPath() + u"/freedict-imports"_s);
     folder.mkpath(u"."_s);
     const QString output = folder.filePath(QString::fromLatin1(dictionary.name) + u".mdb"_s);
+    QLockFile lock(output + u".lock"_s);
+    constexpr int kLockWaitMs = 120'000;
+    EXPECT_TRUE(lock.tryLock(kLockWaitMs)) << dictionary.name;
     const QDateTime made = QFileInfo(output).lastModified();
     const QDateTime newest =
         std::max({QFileInfo(QCoreApplication::applicationFilePath()).lastModified(),
