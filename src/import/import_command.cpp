@@ -191,9 +191,11 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
                .arg(counts->metadataEntries);
     if (counts->unlabelledTagEntries > 0) {
         out << QStringLiteral(
-                   "kelamor-import: %1 entries have tags without a Turkish label, kept as "
-                   "written: %2\n")
+                   "kelamor-import: tags without a Turkish label, kept as written, in "
+                   "%1 %2: %3\n")
                    .arg(counts->unlabelledTagEntries)
+                   .arg(counts->unlabelledTagEntries == 1 ? QStringLiteral("entry")
+                                                          : QStringLiteral("entries"))
                    .arg(counts->unlabelledTags.join(QStringLiteral(", ")));
     }
     return 0;

@@ -103,7 +103,7 @@ TEST(Import, HeaderTagsBecomeTheLabelsOfEverySense) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(u"5 words, 7 senses"_s)) << run.out.toStdString();
     EXPECT_TRUE(
-        run.out.contains(u"1 entries have tags without a Turkish label, kept as written: gerund"_s))
+        run.out.contains(u"tags without a Turkish label, kept as written, in 1 entry: gerund"_s))
         << run.out.toStdString();
 
     const Dictionary dictionary = Dictionary::open(output);
