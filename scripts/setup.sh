@@ -16,6 +16,15 @@ KELAMOR_PACKAGES=(
     dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
+# What the tests read beyond the build: the FreeDict dictionaries with Turkish on one
+# side, and dictd, which serves them beside the importer's output.
+KELAMOR_TEST_PACKAGES=(
+    dictd
+    dict-freedict-tur-eng dict-freedict-tur-deu dict-freedict-eng-tur dict-freedict-deu-tur
+    dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-kur-tur dict-freedict-pol-tur
+    dict-freedict-swe-tur
+)
+
 kelamor_missing_packages() {
     local package
     for package in "$@"; do

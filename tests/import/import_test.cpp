@@ -90,6 +90,40 @@ TEST(Import, ConvertsPlainGzipAndDictzipDataAlike) {
     }
 }
 
+TEST(Import, HeaderTagsBecomeTheLabelsOfEverySense) {
+    const DictdFixture fixture({
+        {u"kalem"_s, u"Kalem /kaˈlem/ <n, masc>\npen 2.\nreed for writing\n"_s},
+        {u"yazmak"_s, u"yazmak //jazˈmak// <v>\n1. to write\n2. to note down\n"_s},
+        {u"yazıcı"_s, u"Yazıcı /jazɯˈdʒɯ/ <pn>\na family name\n"_s},
+        {u"silgi"_s, u"silgi /silˈɟi/ <gerund>\neraser\n"_s},
+        {u"defter"_s, u"defter /defˈter/\nnotebook\n"_s},
+    });
+    const QString output = fixture.filePath(u"words.mdb"_s);
+    const ToolRun run = runTool({fixture.indexPath(), output});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"5 words, 7 senses"_s)) << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(u"tags without a Turkish label, kept as written, in 1 entry: gerund"_s))
+        << run.out.toStdString();
+
+    const Dictionary dictionary = Dictionary::open(output);
+    EXPECT_EQ(rowsOf(dictionary.entriesOf(u"1"_s), {"HEAD_MULT", "SPECIAL"}),
+              QStringList{u"Kalem|NULL"_s});
+    EXPECT_EQ(rowsOf(dictionary.entriesOf(u"3"_s), {"HEAD_MULT", "SPECIAL"}),
+              QStringList{u"Yazıcı|özel"_s});
+    const auto senses = [&](const QString& wordId) {
+        return rowsOf(dictionary.sensesOf(wordId, u"0"_s),
+                      {"SENSE_NO", "WORD_TYPE1", "WORD_TYPE2", "WORD_TYPE3", "MEANING"});
+    };
+    EXPECT_EQ(senses(u"1"_s),
+              (QStringList{u"1|isim|eril|NULL|pen"_s, u"2|isim|eril|NULL|reed for writing"_s}));
+    EXPECT_EQ(senses(u"2"_s),
+              (QStringList{u"1|fiil|NULL|NULL|to write"_s, u"2|fiil|NULL|NULL|to note down"_s}));
+    EXPECT_EQ(senses(u"3"_s), QStringList{u"1|özel isim|NULL|NULL|a family name"_s});
+    EXPECT_EQ(senses(u"4"_s), QStringList{u"1|gerund|NULL|NULL|eraser"_s});
+    EXPECT_EQ(senses(u"5"_s), QStringList{u"1|NULL|NULL|NULL|notebook"_s});
+}
+
 TEST(Import, FindsTheDataBesideTheIndex) {
     const DictdFixture fixture(kEntries, DictCompression::Dictzip);
     const ToolRun run = runTool({fixture.indexPath(), fixture.filePath(u"out.mdb"_s)});
