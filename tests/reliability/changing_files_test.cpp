@@ -5,6 +5,7 @@
 #include "file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
+#include "support/row_name.h"
 #include "window_driver.h"
 
 #include <QFile>
@@ -112,6 +113,10 @@ struct Case {
     std::function<void(const FixtureDictionary&, WindowDriver&)> run;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void expectShows(WindowDriver& driver, const QString& search,
                  const std::vector<std::string>& headwords, const std::string& after) {
     driver.lookUp(search);
@@ -218,25 +223,29 @@ std::vector<Case> changingCases() {
     };
 }
 
-TEST(ChangingFiles, TheWindowNeverHangsAndChangesNothing) {
-    for (const Case& c : changingCases()) {
-        SCOPED_TRACE(c.name);
-        const FixtureDictionary fixture =
-            FixtureDictionary::withData(twoWords(u"elma"_s, u"erik"_s));
-        std::optional<FileSnapshot> last;
-        {
-            WindowDriver driver(fixture.path());
-            ASSERT_FALSE(driver.load().has_value());
-            expectShows(driver, u"e"_s, {"elma", "erik"}, "first lookup");
-            c.run(fixture, driver);
-            last = FileSnapshot::of(fixture.path());
-            driver.lookUp(u"e"_s);
-            driver.expectViewsHangTogether("last lookup");
-            driver.window().close();
-        }
-        expectUnchanged(*last, fixture.path(), c.name);
+class ChangingFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChangingFile, TheWindowNeverHangsAndChangesNothing) {
+    const Case& c = GetParam();
+    const FixtureDictionary fixture = FixtureDictionary::withData(twoWords(u"elma"_s, u"erik"_s));
+    std::optional<FileSnapshot> last;
+    {
+        WindowDriver driver(fixture.path());
+        ASSERT_FALSE(driver.load().has_value());
+        expectShows(driver, u"e"_s, {"elma", "erik"}, "first lookup");
+        c.run(fixture, driver);
+        last = FileSnapshot::of(fixture.path());
+        driver.lookUp(u"e"_s);
+        driver.expectViewsHangTogether("last lookup");
+        driver.window().close();
     }
+    expectUnchanged(*last, fixture.path(), c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangingFile, ::testing::ValuesIn(changingCases()),
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             return rowName(row.param.name);
+                         });
 
 // A lock taken before the start makes the open fail with the engine's words, after a
 // moment and not for ever.
