@@ -181,11 +181,10 @@ std::optional<qint64> ResultSet::countBesideFirstRow() const {
     if (!cache) {
         return std::nullopt;
     }
-    std::optional<qint64> counted;
-    step([&] {
+    qint64 rows = 0;
+    const std::optional<StepFailed> failure = failureOf([&] {
         LeasedStatement counter = leaseStatement(db_, cache, sqlite3_sql(statement_.get()));
         bindTexts(db_, counter.get(), parameters_);
-        qint64 rows = 0;
         for (int rc = sqlite3_step(counter.get()); rc != SQLITE_DONE;
              rc = sqlite3_step(counter.get())) {
             if (rc != SQLITE_ROW) {
@@ -193,9 +192,8 @@ std::optional<qint64> ResultSet::countBesideFirstRow() const {
             }
             ++rows;
         }
-        counted = rows;
     });
-    return counted;
+    return failure ? std::nullopt : std::optional(rows);
 }
 
 void ResultSet::moveLast() {
