@@ -7,6 +7,7 @@
 #include "window/window_fonts.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -103,6 +104,16 @@ TEST_F(Window, StartsInItsDesignTimeState) {
     EXPECT_FALSE(edit("Text1").isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &edit("txtAranacak"));
     EXPECT_EQ(lookups->count(), 0);  // no lookup runs at start
+}
+
+// The small sizes come from the nine images of kelamor.ico, the large ones from the PNGs.
+TEST_F(Window, ItsIconHoldsTheIcoImagesAndTheLargeSizes) {
+    QImageReader ico(u":/images/kelamor.ico"_s);
+    EXPECT_EQ(ico.imageCount(), 9);
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
 }
 
 TEST_F(Window, EveryControlStandsAtItsPlaceInBothModes) {
