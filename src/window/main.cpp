@@ -1,18 +1,15 @@
 // The program's entry: the window is the start-up object. It opens the dictionary
 // beside the program, or tells why it cannot and ends with a non-zero status.
 #include "store/dictionary_path.h"
+#include "window/application_setup.h"
 #include "window/frm_ara.h"
 #include "window/open_failure.h"
-#include "window/window_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelamor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Türkçe Kelamor"));
-    QApplication::setDesktopFileName(QStringLiteral("kelamor"));
-    kelamor::installFontSubstitutions();
+    kelamor::setUpApplication();
 
     kelamor::frmAra window(Module1::DictionaryPath());
     if (const auto failure = window.Form_Load()) {

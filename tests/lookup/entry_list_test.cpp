@@ -34,7 +34,7 @@ TEST_F(EntryList, ListsEntriesInNumericOrderAndSelectsTheHeadword) {
     EXPECT_EQ(numbers, QStringList({u"0"_s, u"1"_s, u"2"_s, u"10"_s}));
     EXPECT_EQ(ListView2.subItemText(1, 1), u"7"_s);
     EXPECT_EQ(ListView2.subItemText(1, 3), u"Arapça"_s);
-    EXPECT_EQ(selected(ListView2), 1);
+    EXPECT_EQ(selectedRow(ListView2), 1);
     EXPECT_EQ(state.currentEntryNumber, u"0"_s);
     // The entry fields hold the last row in the query's order ("2"), whatever is selected.
     EXPECT_EQ(state.entry.MULT_NO.joined(), u"2"_s);
@@ -61,13 +61,13 @@ TEST_F(EntryList, AllEntriesModeLandsOnTheEntrySelectedInTheHeadwordList) {
     ASSERT_EQ(ListView1.rowText(1), u"kalem kulak"_s);
     views.FillEntryList();
     EXPECT_EQ(Text1.text(), u"kalem kulak"_s);
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kalem kulak"_s);
+    EXPECT_EQ(ListView2.rowText(*selectedRow(ListView2)), u"kalem kulak"_s);
     EXPECT_EQ(state.currentEntryNumber, u"10"_s);
 
     // No row begins with the text: the selection stays on the first row added.
     Text1.setText(u"başka"_s);
     Module1::SelectByPrefix(ListView2, Text1);
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kalem kulak"_s);
+    EXPECT_EQ(ListView2.rowText(*selectedRow(ListView2)), u"kalem kulak"_s);
 }
 
 TEST_F(EntryList, AWordWithoutRowsKeepsEverythingAsItWas) {
@@ -94,7 +94,7 @@ TEST_F(EntryList, NullSubItemsStayEmpty) {
     EXPECT_EQ(ListView2.subItemText(2, 3), QString());  // Null LANGUAGE1
     // The engine gives the Null entry number first, so that row was added first and
     // ends selected.
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"ev eşyası"_s);
+    EXPECT_EQ(ListView2.rowText(*selectedRow(ListView2)), u"ev eşyası"_s);
     EXPECT_EQ(state.currentEntryNumber, QString());
 }
 

@@ -2,7 +2,7 @@
 // window reads them, and a file in a read-only folder. The window never hangs: a lock
 // makes a lookup wait a moment and show nothing; once the lock is gone lookups show the
 // file again. Nothing the window does changes the file or leaves a file beside it.
-#include "file_snapshot.h"
+#include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/row_name.h"
@@ -120,9 +120,9 @@ void PrintTo(const Case& c, std::ostream* out) {
 void expectShows(WindowDriver& driver, const QString& search,
                  const std::vector<std::string>& headwords, const std::string& after) {
     driver.lookUp(search);
-    EXPECT_THAT(rowTexts(driver.headwords()), ::testing::ContainerEq(headwords)) << after;
+    EXPECT_THAT(rowStrings(driver.headwords()), ::testing::ContainerEq(headwords)) << after;
     if (!headwords.empty()) {
-        EXPECT_THAT(rowTexts(driver.entries()), ElementsAre(headwords.front())) << after;
+        EXPECT_THAT(rowStrings(driver.entries()), ElementsAre(headwords.front())) << after;
         EXPECT_THAT(
             driver.meaning().toStdString(),
             StartsWith(headwords.front() + " :\n  \n  1 )  " + headwords.front() + " demek"))
@@ -140,8 +140,8 @@ std::vector<Case> changingCases() {
              EXPECT_EQ(other.run(u"BEGIN EXCLUSIVE;"_s), "");
              // Each query waits for the lock a moment and fails: the views show nothing.
              driver.lookUp(u"e"_s);
-             EXPECT_THAT(rowTexts(driver.headwords()), IsEmpty());
-             EXPECT_THAT(rowTexts(driver.entries()), IsEmpty());
+             EXPECT_THAT(rowStrings(driver.headwords()), IsEmpty());
+             EXPECT_THAT(rowStrings(driver.entries()), IsEmpty());
              driver.expectViewsHangTogether("lookup while locked");
              driver.browse("lookup while locked");
              EXPECT_EQ(other.run(u"ROLLBACK;"_s), "");

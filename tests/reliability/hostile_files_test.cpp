@@ -1,7 +1,7 @@
 // Broken and hostile dictionary files, each made here: every one either fails to open
 // with the engine's message, or opens into a window whose views show what the file
 // holds. None crashes or hangs the window, and none is changed by it.
-#include "file_snapshot.h"
+#include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/row_name.h"
@@ -26,14 +26,6 @@ using ::testing::IsEmpty;
 using ::testing::Matcher;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read " + path.toStdString());
-    }
-    return file.readAll();
-}
 
 QString sampleSql() {
     QFile file(QStringLiteral(KELAMOR_SOURCE_DIR "/data/sample.sql"));
@@ -383,9 +375,9 @@ TEST_P(HostileFile, FailsWithTheEnginesWordsOrShowsWhatItHolds) {
             for (const Lookup& lookup : std::get<Lookups>(c.expected)) {
                 const std::string after = "lookup of \"" + lookup.search.toStdString() + '"';
                 driver.lookUp(lookup.search);
-                expectMatch(rowTexts(driver.headwords()), lookup.headwords,
+                expectMatch(rowStrings(driver.headwords()), lookup.headwords,
                             after + ", the headwords");
-                expectMatch(rowTexts(driver.entries()), lookup.entries, after + ", the entries");
+                expectMatch(rowStrings(driver.entries()), lookup.entries, after + ", the entries");
                 expectMatch(driver.meaning().toStdString(), lookup.meaning,
                             after + ", the meaning");
                 driver.expectViewsHangTogether(after);

@@ -1,4 +1,5 @@
 // The real window offscreen on a fixture dictionary, driven by key and mouse events.
+#include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/typing.h"
@@ -50,9 +51,7 @@ class Window : public ::testing::Test {
 
     template <class T>
     T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return testing::control<T>(*window, name);
     }
     ListView& list(const char* name) { return control<ListView>(name); }
     QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
@@ -61,22 +60,10 @@ class Window : public ::testing::Test {
 
     void pressEnter() { QTest::keyClick(&edit("txtAranacak"), Qt::Key_Return); }
 
-    static QStringList rowTexts(const ListView& view) {
-        QStringList texts;
-        for (int i = 1; i <= view.rowCount(); ++i) {
-            texts << view.rowText(i);
-        }
-        return texts;
-    }
-
     // A click on a row of a list, where the user sees it.
     static void clickRow(ListView& view, int index) {
         const QRect cell = view.visualRect(view.model()->index(index - 1, 0));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    static void clickIndicator(QCheckBox& box) {
-        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() / 2));
     }
 
     FixtureDictionary fixture = FixtureDictionary::withData(windowFixture());

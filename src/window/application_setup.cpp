@@ -1,0 +1,18 @@
+// The application's names, desktop file and fonts, shared by the program's entry and the
+// start-up probe, which must start as the program does.
+#include "window/application_setup.h"
+
+#include "window/window_fonts.h"
+
+#include <QApplication>
+
+namespace kelamor {
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Kelamor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Türkçe Kelamor"));
+    QApplication::setDesktopFileName(QStringLiteral("kelamor"));
+    installFontSubstitutions();
+}
+
+}  // namespace kelamor
