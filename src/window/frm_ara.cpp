@@ -41,9 +41,12 @@ void liftLengthLimit(QLineEdit& box) {
     box.setMaxLength(std::numeric_limits<int>::max());
 }
 
+// The program's icon: every image of kelamor.ico (16, 32 and 48 pixels, each in 16
+// colours, 256 colours and full colour; Qt reads them all), and for the larger sizes a
+// task switcher or dock shows, which the ICO does not hold, the PNG icons.
 QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    QIcon icon(QStringLiteral(":/images/kelamor.ico"));
+    for (const int size : {64, 128, 256}) {
         icon.addFile(QStringLiteral(":/images/kelamor-%1.png").arg(size), QSize(size, size));
     }
     return icon;

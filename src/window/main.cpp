@@ -2,20 +2,15 @@
 // found (beside the program, then in the data folders), or tells why it cannot and ends
 // with a non-zero status before the window shows.
 #include "store/dictionary_path.h"
+#include "window/application_setup.h"
 #include "window/frm_ara.h"
 #include "window/open_failure.h"
-#include "window/window_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelamor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Türkçe Kelamor"));
-    QApplication::setApplicationVersion(QStringLiteral(KELAMOR_VERSION));
-    // The desktop entry's name, so that shells match the window to its menu entry.
-    QApplication::setDesktopFileName(QStringLiteral(KELAMOR_APP_ID));
-    kelamor::installFontSubstitutions();
+    kelamor::setUpApplication();
 
     const kelamor::DictionarySearch search = kelamor::findDictionary(kelamor::dictionaryPlaces());
     if (search.found.isEmpty()) {

@@ -2,9 +2,10 @@
 // window reads them, and a file in a read-only folder. The window never hangs: a lock
 // makes a lookup wait a moment and show nothing; once the lock is gone lookups show the
 // file again. Nothing the window does changes the file or leaves a file beside it.
-#include "file_snapshot.h"
+#include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
+#include "support/row_name.h"
 #include "window_driver.h"
 
 #include <QFile>
@@ -112,12 +113,16 @@ struct Case {
     std::function<void(const FixtureDictionary&, WindowDriver&)> run;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void expectShows(WindowDriver& driver, const QString& search,
                  const std::vector<std::string>& headwords, const std::string& after) {
     driver.lookUp(search);
-    EXPECT_THAT(rowTexts(driver.headwords()), ::testing::ContainerEq(headwords)) << after;
+    EXPECT_THAT(rowStrings(driver.headwords()), ::testing::ContainerEq(headwords)) << after;
     if (!headwords.empty()) {
-        EXPECT_THAT(rowTexts(driver.entries()), ElementsAre(headwords.front())) << after;
+        EXPECT_THAT(rowStrings(driver.entries()), ElementsAre(headwords.front())) << after;
         EXPECT_THAT(
             driver.meaning().toStdString(),
             StartsWith(headwords.front() + " :\n  \n  1 )  " + headwords.front() + " demek"))
@@ -135,8 +140,8 @@ std::vector<Case> changingCases() {
              EXPECT_EQ(other.run(u"BEGIN EXCLUSIVE;"_s), "");
              // Each query waits for the lock a moment and fails: the views show nothing.
              driver.lookUp(u"e"_s);
-             EXPECT_THAT(rowTexts(driver.headwords()), IsEmpty());
-             EXPECT_THAT(rowTexts(driver.entries()), IsEmpty());
+             EXPECT_THAT(rowStrings(driver.headwords()), IsEmpty());
+             EXPECT_THAT(rowStrings(driver.entries()), IsEmpty());
              driver.expectViewsHangTogether("lookup while locked");
              driver.browse("lookup while locked");
              EXPECT_EQ(other.run(u"ROLLBACK;"_s), "");
@@ -250,25 +255,29 @@ std::vector<Case> changingCases() {
     };
 }
 
-TEST(ChangingFiles, TheWindowNeverHangsAndChangesNothing) {
-    for (const Case& c : changingCases()) {
-        SCOPED_TRACE(c.name);
-        const FixtureDictionary fixture =
-            FixtureDictionary::withData(twoWords(u"elma"_s, u"erik"_s));
-        std::optional<FileSnapshot> last;
-        {
-            WindowDriver driver(fixture.path());
-            ASSERT_FALSE(driver.load().has_value());
-            expectShows(driver, u"e"_s, {"elma", "erik"}, "first lookup");
-            c.run(fixture, driver);
-            last = FileSnapshot::of(fixture.path());
-            driver.lookUp(u"e"_s);
-            driver.expectViewsHangTogether("last lookup");
-            driver.window().close();
-        }
-        expectUnchanged(*last, fixture.path(), c.name);
+class ChangingFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChangingFile, TheWindowNeverHangsAndChangesNothing) {
+    const Case& c = GetParam();
+    const FixtureDictionary fixture = FixtureDictionary::withData(twoWords(u"elma"_s, u"erik"_s));
+    std::optional<FileSnapshot> last;
+    {
+        WindowDriver driver(fixture.path());
+        ASSERT_FALSE(driver.load().has_value());
+        expectShows(driver, u"e"_s, {"elma", "erik"}, "first lookup");
+        c.run(fixture, driver);
+        last = FileSnapshot::of(fixture.path());
+        driver.lookUp(u"e"_s);
+        driver.expectViewsHangTogether("last lookup");
+        driver.window().close();
     }
+    expectUnchanged(*last, fixture.path(), c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangingFile, ::testing::ValuesIn(changingCases()),
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             return rowName(row.param.name);
+                         });
 
 // A lock taken before the start makes the open fail with the engine's words, after a
 // moment and not for ever.

@@ -1,4 +1,5 @@
 // The real window offscreen on a fixture dictionary, driven by key and mouse events.
+#include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/typing.h"
@@ -9,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -55,9 +57,7 @@ class Window : public ::testing::Test {
 
     template <class T>
     T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return testing::control<T>(*window, name);
     }
     ListView& list(const char* name) { return control<ListView>(name); }
     QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
@@ -66,22 +66,10 @@ class Window : public ::testing::Test {
 
     void pressEnter() { QTest::keyClick(&edit("txtAranacak"), Qt::Key_Return); }
 
-    static QStringList rowTexts(const ListView& view) {
-        QStringList texts;
-        for (int i = 1; i <= view.rowCount(); ++i) {
-            texts << view.rowText(i);
-        }
-        return texts;
-    }
-
     // A click on a row of a list, where the user sees it.
     static void clickRow(ListView& view, int index) {
         const QRect cell = view.visualRect(view.model()->index(index - 1, 0));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    static void clickIndicator(QCheckBox& box) {
-        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() / 2));
     }
 
     FixtureDictionary fixture = FixtureDictionary::withData(windowFixture());
@@ -109,6 +97,16 @@ TEST_F(Window, StartsInItsDesignTimeState) {
     EXPECT_FALSE(edit("Text1").isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &edit("txtAranacak"));
     EXPECT_EQ(lookups->count(), 0);  // no lookup runs at start
+}
+
+// The small sizes come from the nine images of kelamor.ico, the large ones from the PNGs.
+TEST_F(Window, ItsIconHoldsTheIcoImagesAndTheLargeSizes) {
+    QImageReader ico(u":/images/kelamor.ico"_s);
+    EXPECT_EQ(ico.imageCount(), 9);
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
 }
 
 TEST_F(Window, EveryControlStandsAtItsPlaceInBothModes) {
