@@ -24,6 +24,9 @@ class FieldCursor {
 
     bool atEnd() const { return pos_ == data_.size(); }
 
+    // Messages name the offset where the field begins, at its type letter if it has one.
+    void startField() { fieldStart_ = pos_; }
+
     char typeLetter() {
         const char type = data_[pos_];
         if (!isTypeLetter(type)) {
@@ -77,13 +80,14 @@ class FieldCursor {
 
   private:
     [[noreturn]] void failHere(const std::string& what) const {
-        fail(where_ + ", offset " + std::to_string(offset_ + pos_) + ": " + what);
+        fail(where_ + ", offset " + std::to_string(offset_ + fieldStart_) + ": " + what);
     }
 
     QByteArrayView data_;
     qint64 offset_;
     const std::string& where_;
     qsizetype pos_ = 0;
+    qsizetype fieldStart_ = 0;
 };
 
 }  // namespace
@@ -94,14 +98,17 @@ std::vector<Field> splitFields(QByteArrayView data, qint64 offset, const QString
     std::vector<Field> fields;
     if (sameTypeSequence.isEmpty()) {
         while (!cursor.atEnd()) {
+            cursor.startField();
             fields.push_back(cursor.field(cursor.typeLetter()));
         }
         return fields;
     }
     const qsizetype last = sameTypeSequence.size() - 1;
     for (qsizetype i = 0; i < last; ++i) {
+        cursor.startField();
         fields.push_back(cursor.field(sameTypeSequence[i].toLatin1()));
     }
+    cursor.startField();
     fields.push_back(cursor.rest(sameTypeSequence[last].toLatin1()));
     return fields;
 }

@@ -9,6 +9,7 @@
 #include "store/dictionary_writer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace kelamor::stardict {
@@ -113,11 +114,10 @@ class WordReader {
 }  // namespace
 
 DictionaryFiles filesBeside(const QString& headerPath) {
-    const QString suffix = u".ifo"_s;
-    if (!headerPath.endsWith(suffix) || headerPath.size() == suffix.size()) {
-        fail(headerPath.toStdString() + ": a StarDict header is named NAME.ifo");
-    }
-    const QString base = headerPath.chopped(suffix.size());
+    // NAME.ifo as a rule; a header found by its content may have another suffix.
+    const QFileInfo info(headerPath);
+    const qsizetype dot = info.fileName().lastIndexOf(u'.');
+    const QString base = dot > 0 ? headerPath.chopped(info.fileName().size() - dot) : headerPath;
     DictionaryFiles files{headerPath, firstExisting(base, {".idx", ".idx.gz"}),
                           firstExisting(base, {".dict.dz", ".dict"}),
                           firstExisting(base, {".syn"})};

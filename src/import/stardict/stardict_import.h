@@ -26,8 +26,8 @@ struct DictionaryFiles {
     QString synonyms;  // NAME.syn; empty when there is none
 };
 
-// Fails (StepFailed) when the header is not named NAME.ifo or the index or the data is
-// missing.
+// The files beside NAME.ifo (or NAME.SUFFIX, a header with another suffix). Fails
+// (StepFailed) when the index or the data is missing.
 DictionaryFiles filesBeside(const QString& headerPath);
 
 using ImportProgress = std::function<void(qint64 done, qint64 total)>;
