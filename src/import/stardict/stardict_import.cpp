@@ -2,6 +2,7 @@
 #include "import/stardict/stardict_import.h"
 
 #include "import/dictd/dict_data.h"
+#include "import/stardict/dict_file.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
 #include "import/stardict/stardict_files.h"
@@ -73,13 +74,14 @@ class WordReader {
     WordReader(const Header& header, const DictionaryFiles& files, ImportCounts& counts)
         : header_(header), files_(files), counts_(counts) {}
 
-    EntryRecord read(QByteArrayView data, const IndexEntry& entry, std::size_t number) {
+    EntryRecord read(DictFile& data, const IndexEntry& entry, std::size_t number) {
         const std::string where = files_.data.toStdString() + ": entry " +
                                   std::to_string(number + 1) + ' ' + quoted(entry.word);
         EntryRecord record{.text = entry.word};
         bool first = true;
-        for (const Field& field : splitFields(data.sliced(entry.offset, entry.size), entry.offset,
-                                              header_.sameTypeSequence, where)) {
+        const QByteArray bytes = data.read(entry.offset, entry.size);
+        for (const Field& field :
+             splitFields(bytes, entry.offset, header_.sameTypeSequence, where)) {
             const std::optional<Markup> markup = markupOf(field.type);
             if (!markup) {
                 ++counts_.skippedFields[field.type];
@@ -158,7 +160,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
              " but there is no .syn file");
     }
 
-    const QByteArray data = dictd::readDictData(files.data);
+    DictFile data(files.data);
     checkBounds(entries, data.size(), files);
 
     DictionaryWriter writer(outputPath);

@@ -257,5 +257,22 @@ TEST(StardictImport, SynonymErrorsNameTheSynonym) {
     EXPECT_FALSE(QFile::exists(fixture.filePath(u"out.mdb"_s)));
 }
 
+TEST(StardictImport, DamagedDictzipChunkIsNamed) {
+    const StardictFixture fixture({{"kuş", field('m', kKus)}, {"ağaç", field('m', kAgac)}},
+                                  {.dictzip = true});
+    QByteArray data = fixture.contents(u"words.dict.dz"_s);
+    // The deflate data begin after the 10-byte header, 2 bytes of extra length and the
+    // 12-byte random-access field.
+    data[24] = static_cast<char>(0xff);
+    data[25] = static_cast<char>(0xff);
+    fixture.overwrite(u"words.dict.dz"_s, data);
+    const ToolRun run = runTool({fixture.headerPath(), fixture.filePath(u"out.mdb"_s)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(
+        run.err.contains(u"words.dict.dz: offset 24 (chunk 1 of 1): damaged compressed data"_s))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(fixture.filePath(u"out.mdb"_s)));
+}
+
 }  // namespace
 }  // namespace kelamor
