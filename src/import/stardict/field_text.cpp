@@ -42,6 +42,36 @@ QString htmlPlainText(const QString& html) {
     return text;
 }
 
+QXmlStreamReader xmlReader(const QString& markup) {
+    const bool isDocument = markup.trimmed().startsWith(u"<?xml");
+    return QXmlStreamReader(isDocument ? markup : u"<field>"_s + markup + u"</field>"_s);
+}
+
+// The text of XML markup, a line break for each <br>; none when it is not well formed.
+// Read as a stream: Pango fields need nothing of the markup's structure.
+std::optional<QString> xmlPlainText(const QString& markup) {
+    QXmlStreamReader reader = xmlReader(markup);
+    QString text;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (reader.name() == u"br") {
+                    text += u'\n';
+                }
+                break;
+            case QXmlStreamReader::Characters:
+                text += reader.text();
+                break;
+            default:
+                break;
+        }
+    }
+    if (reader.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 // A field's markup as a tree of elements and texts.
 struct Node {
     QString name;  // empty for a text
@@ -54,7 +84,7 @@ struct Node {
 // well formed or nests too deep.
 std::optional<Node> parseXml(const QString& markup) {
     const bool isDocument = markup.trimmed().startsWith(u"<?xml");
-    QXmlStreamReader reader(isDocument ? markup : u"<field>"_s + markup + u"</field>"_s);
+    QXmlStreamReader reader = xmlReader(markup);
     Node root;
     std::vector<Node*> open{&root};
     while (!reader.atEnd()) {
@@ -327,12 +357,14 @@ FieldMeaning meaningOf(Markup markup, const QString& headword, const QString& te
         case Markup::Xdxf:
             break;
     }
+    if (markup != Markup::Xdxf) {
+        const std::optional<QString> plain = xmlPlainText(text);
+        return plain ? plainMeaning(headword, *plain, false)
+                     : plainMeaning(headword, htmlPlainText(text), true);
+    }
     const std::optional<Node> tree = parseXml(text);
     if (!tree) {
         return plainMeaning(headword, htmlPlainText(text), true);
-    }
-    if (markup != Markup::Xdxf) {
-        return plainMeaning(headword, plainTextOf(*tree), false);
     }
     XdxfSenses senses(headword);
     senses.container(*tree, {});
