@@ -13,6 +13,7 @@ KELAMOR_PACKAGES=(
     libsqlite3-dev sqlite3 libicu-dev zlib1g-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 
 kelamor_missing_packages() {

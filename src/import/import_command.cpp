@@ -5,7 +5,9 @@
 #include "import/stardict/stardict_files.h"
 #include "import/stardict/stardict_import.h"
 #include "platform/steps.h"
+#include "store/dictionary_path.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,6 +27,7 @@ constexpr int kExitUsage = 2;
 struct Options {
     bool force = false;
     bool help = false;
+    bool version = false;
     QString format;  // empty: by the input's content or name
     QStringList files;
 };
@@ -48,16 +51,18 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.format = arguments[i];
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
+        } else if (!optionsEnded && argument == u"--version") {
+            options.version = true;
         } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
             return QStringLiteral("unknown option %1").arg(argument);
         } else {
             options.files << argument;
         }
     }
-    if (!options.help && options.files.size() != 2 && options.files.size() != 3) {
+    if (!options.help && !options.version &&
+        (options.files.isEmpty() || options.files.size() > 3)) {
         return QStringLiteral(
-            "expected INPUT.index [INPUT.dict[.dz]] OUTPUT.mdb or INPUT.ifo "
-            "OUTPUT.mdb");
+            "expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb] or INPUT.ifo [OUTPUT.mdb]");
     }
     return options;
 }
@@ -135,15 +140,16 @@ QString skippedFields(const stardict::ImportCounts& counts) {
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }
 
-// kelamor-import DICT.ifo OUTPUT.mdb.
+// kelamor-import DICT.ifo [OUTPUT.mdb].
 int runStardictImport(const Options& options, QTextStream& out, QTextStream& err,
                       bool showProgress) {
-    if (options.files.size() != 2) {
+    if (options.files.size() > 2) {
         err << "kelamor-import: a StarDict dictionary is named by its .ifo file alone: "
-               "expected INPUT.ifo OUTPUT.mdb\n";
+               "expected INPUT.ifo [OUTPUT.mdb]\n";
         return kExitUsage;
     }
-    const QString& output = options.files.back();
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
     std::optional<stardict::DictionaryFiles> files;
     std::optional<stardict::ImportCounts> counts;
     std::optional<StepFailed> failure =
@@ -157,6 +163,11 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
         }
         if (!options.force && QFileInfo(output).exists()) {
             err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+            return kExitFailed;
+        }
+        if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+            err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+                << "\n";
             return kExitFailed;
         }
         ProgressLine progress(err, showProgress);
@@ -188,22 +199,28 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
 
 QString importUsage() {
     return QStringLiteral(
-               "Usage: kelamor-import [--force] [--format F] INPUT.index [INPUT.dict | "
+               "Usage: kelamor-import [--force] [--format F] INPUT.index\n"
+               "       kelamor-import [--force] [--format F] INPUT.index [INPUT.dict | "
                "INPUT.dict.dz] "
                "OUTPUT.mdb\n"
-               "       kelamor-import [--force] [--format F] INPUT.ifo OUTPUT.mdb\n"
+               "       kelamor-import [--force] [--format F] INPUT.ifo [OUTPUT.mdb]\n"
                "\n"
                "Converts a dictionary in the dictd or the StarDict format into a Kelamor\n"
                "dictionary file. The format is StarDict for an INPUT named *.ifo or starting\n"
                "with a StarDict header, dictd otherwise.\n"
-               "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
-               "NAME.dict.dz or NAME.dict and the optional NAME.syn beside it are read.\n"
                "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
                "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+               "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
+               "NAME.dict.dz or NAME.dict and the optional NAME.syn beside it are read.\n"
+               "Without OUTPUT.mdb, the file is the user's dictionary, where the viewer looks\n"
+               "for it: $XDG_DATA_HOME/kelamor/Kelamor.mdb (by default\n"
+               "~/.local/share/kelamor/Kelamor.mdb); its folder is created when missing.\n"
                "\n"
-               "  --force   replace OUTPUT.mdb if it exists; without it an existing file is kept\n"
+               "  --force     replace OUTPUT.mdb if it exists; without it an existing file is "
+               "kept\n"
                "  --format F  read the input as F: dictd or stardict\n"
-               "  --help    show this text\n"
+               "  --help      show this text\n"
+               "  --version   show the program's version\n"
                "\n"
                "How a dictd entry becomes rows:\n"
                "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, "
@@ -247,6 +264,10 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         out << importUsage();
         return 0;
     }
+    if (options.version) {
+        out << "kelamor-import " << KELAMOR_VERSION << "\n";
+        return 0;
+    }
     const std::optional<InputFormat> format = inputFormat(options);
     if (!format) {
         err << "kelamor-import: unknown format " << options.format
@@ -258,7 +279,8 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     }
 
     dictd::ImportSource source{options.files.front(), {}};
-    const QString& output = options.files.back();
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
     if (options.files.size() == 3) {
         source.dataPath = options.files[1];
     } else {
@@ -275,6 +297,11 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     }
     if (!options.force && QFileInfo(output).exists()) {
         err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+        return kExitFailed;
+    }
+    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+            << "\n";
         return kExitFailed;
     }
 

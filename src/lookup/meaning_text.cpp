@@ -44,8 +44,12 @@ bool hasUnbreakableRun(const QString& text) {
 }
 
 void showText(QPlainTextEdit& box, const QString& text) {
-    const QTextOption::WrapMode wanted =
-        hasUnbreakableRun(text) ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
+    // A line breaks between words where it can and inside a word wider than the box
+    // where it must (a long compound, a web address): the box has no horizontal scroll
+    // bar, so a word that ran past its edge could not be read.
+    const QTextOption::WrapMode wanted = hasUnbreakableRun(text)
+                                             ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wanted == QTextOption::WrapAnywhere) {
         // Before the text goes in, so that it is never laid out by word boundaries.
         box.setWordWrapMode(wanted);

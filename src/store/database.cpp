@@ -4,6 +4,7 @@
 #include "platform/steps.h"
 #include "store/engine_error.h"
 #include "store/turkish_collation.h"
+#include "store/value_text.h"
 
 #include <QFile>
 #include <QUrl>
@@ -362,6 +363,7 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     check(sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), raw);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     registerTurkishCollation(raw);
+    registerValueTextFunction(raw);
     if (readOnly) {
         // Sorting and distinct work stays in memory: no temporary files anywhere.
         database.execute("PRAGMA query_only = 1; PRAGMA temp_store = MEMORY;");

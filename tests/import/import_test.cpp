@@ -161,12 +161,42 @@ TEST(Import, ReplacesAnExistingFileOnlyWithForce) {
         << "the index itself is never the output";
 }
 
+TEST(Import, WithoutAnOutputWritesTheUsersDictionary) {
+    const QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
+    const QString expected = home.filePath(u"data/kelamor/Kelamor.mdb"_s);
+    const DictdFixture fixture(kEntries, DictCompression::Dictzip);
+
+    const ToolRun made = runTool({fixture.indexPath()});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    EXPECT_TRUE(made.out.contains(u"wrote "_s + expected + u':')) << made.out.toStdString();
+    EXPECT_EQ(rowsOf(Dictionary::open(expected).entriesOf(u"2"_s), {"HEAD_MULT"}),
+              QStringList{u"ayva"_s});
+
+    const ToolRun refused = runTool({fixture.indexPath()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(expected + u" already exists; use --force"_s))
+        << refused.err.toStdString();
+    EXPECT_EQ(runTool({u"--force"_s, fixture.indexPath()}).status, 0);
+
+    // A file where the folder should be: the folder cannot be made, nothing is written.
+    qputenv("XDG_DATA_HOME", fixture.indexPath().toUtf8());
+    const ToolRun blocked = runTool({fixture.indexPath()});
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_TRUE(blocked.err.contains(u"cannot create the folder"_s)) << blocked.err.toStdString();
+    qunsetenv("XDG_DATA_HOME");
+}
+
 TEST(Import, UsageHelpAndProgress) {
     EXPECT_EQ(runTool({}).status, 2);
     EXPECT_EQ(runTool({u"--fast"_s, u"a.index"_s, u"a.mdb"_s}).status, 2);
     const ToolRun help = runTool({u"--help"_s});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(u"CONTEXT1"_s) && help.out.contains(u"--force"_s));
+    const ToolRun version = runTool({u"--version"_s});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, u"kelamor-import " KELAMOR_VERSION "\n"_s);
 
     std::vector<std::pair<QString, QString>> many;
     for (int i = 0; i < 1000; ++i) {

@@ -1,6 +1,5 @@
 // The entry list: numeric entry order, the entry texts, the selection in both modes, and
 // what a word without rows leaves.
-#include "lookup/select_by_prefix.h"
 #include "lookup_fixture.h"
 
 namespace kelamor::testing {
@@ -54,8 +53,13 @@ TEST_F(EntryList, JoinsTheSuffixOnlyWhenThereIsOne) {
 }
 
 TEST_F(EntryList, AllEntriesModeLandsOnTheEntrySelectedInTheHeadwordList) {
-    open(kalem());
+    // Word 9 has the entries 10 and 9, which the engine gives in text order, 10 first;
+    // "kitapçı" comes without a word id.
+    open(kalem() + wordRow(u"kitap kurdu"_s, u"9"_s, u"10"_s) +
+         wordRow(u"kitap evi"_s, u"9"_s, u"9"_s) + wordRow(u"kitapçı"_s, {}, u"0"_s));
     chkAra.setChecked(true);
+    // Two rows, so that a fill from "kalem k" or "kitap e" ends before "kitapçı".
+    txtSay.setText(u"2"_s);
     txtAranacak.setText(u"kalem k"_s);
     views.FillHeadwordList();
     ASSERT_EQ(ListView1.rowText(1), u"kalem kulak"_s);
@@ -64,10 +68,23 @@ TEST_F(EntryList, AllEntriesModeLandsOnTheEntrySelectedInTheHeadwordList) {
     EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kalem kulak"_s);
     EXPECT_EQ(state.currentEntryNumber, u"10"_s);
 
-    // No row begins with the text: the selection stays on the first row added.
-    Text1.setText(u"başka"_s);
-    Module1::SelectByPrefix(ListView2, Text1);
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kalem kulak"_s);
+    txtAranacak.setText(u"kitap e"_s);
+    views.FillHeadwordList();
+    views.FillEntryList();
+    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kitap evi"_s);
+    EXPECT_EQ(state.currentEntryNumber, u"9"_s);
+
+    // The headword fill stops at the row without a word id, which it has selected, so the
+    // entry list is word 9's again and no row of it begins with "kitapçı": the selection
+    // stays on the first row added, which the sort has moved below the other.
+    txtAranacak.setText(u"kitapç"_s);
+    EXPECT_THROW(views.FillHeadwordList(), StepFailed);
+    ASSERT_EQ(ListView1.rowText(*selected(ListView1)), u"kitapçı"_s);
+    views.FillEntryList();
+    EXPECT_EQ(Text1.text(), u"kitapçı"_s);
+    EXPECT_EQ(rowTexts(ListView2), QStringList({u"kitap evi"_s, u"kitap kurdu"_s}));
+    EXPECT_EQ(selected(ListView2), 2);
+    EXPECT_EQ(state.currentEntryNumber, u"10"_s);
 }
 
 TEST_F(EntryList, AWordWithoutRowsKeepsEverythingAsItWas) {

@@ -191,14 +191,46 @@ std::vector<Case> changingCases() {
              replace(fixture.path(), dictionaryBytes(twoWords(u"armut"_s, u"ayva"_s)));
              expectShows(driver, u"a"_s, {"armut", "ayva"}, "lookup after the replacement");
          }},
+        // The open file stays readable when the path no longer holds it, or holds one
+        // that will not open; a good file that comes to the path is taken up.
+        {"replaced by a broken file",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             replace(fixture.path(), "not a dictionary\n");
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the replacement");
+             replace(fixture.path(), dictionaryBytes(twoWords(u"armut"_s, u"ayva"_s)));
+             expectShows(driver, u"a"_s, {"armut", "ayva"}, "lookup after a good one came");
+         }},
+        {"replaced by another program's database",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             const auto other = FixtureDictionary::fromSql(u"CREATE TABLE notes (t);"_s);
+             QFile file(other.path());
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             replace(fixture.path(), file.readAll());
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the replacement");
+         }},
         {"removed",
          [](const FixtureDictionary& fixture, WindowDriver& driver) {
              ASSERT_TRUE(QFile::remove(fixture.path()));
-             expectShows(driver, u"e"_s, {}, "lookup after the removal");
-             ASSERT_TRUE(QFile(fixture.path()).open(QIODevice::WriteOnly));  // put back, empty
-             expectShows(driver, u"e"_s, {}, "lookup of an empty file");
-             overwrite(fixture.path(), dictionaryBytes(twoWords(u"elma"_s, u"erik"_s)));
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the removal");
+             expectShows(driver, u"er"_s, {"erik"}, "a second lookup after the removal");
+             EXPECT_FALSE(QFile::exists(fixture.path()));
+         }},
+        {"moved away and put back",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             const QString aside = fixture.path() + u".aside"_s;
+             ASSERT_TRUE(QFile::rename(fixture.path(), aside));
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup while it is away");
+             ASSERT_TRUE(QFile::rename(aside, fixture.path()));
              expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup when it is back");
+         }},
+        {"removed and put back, empty at first",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             ASSERT_TRUE(QFile::remove(fixture.path()));
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the removal");
+             ASSERT_TRUE(QFile(fixture.path()).open(QIODevice::WriteOnly));  // put back, empty
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup while it is empty");
+             overwrite(fixture.path(), dictionaryBytes(twoWords(u"armut"_s, u"ayva"_s)));
+             expectShows(driver, u"a"_s, {"armut", "ayva"}, "lookup when it is back");
          }},
         {"overwritten in place by another dictionary",
          [](const FixtureDictionary& fixture, WindowDriver& driver) {

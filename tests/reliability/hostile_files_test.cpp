@@ -328,7 +328,7 @@ std::vector<Case> hostileCases() {
               // The senses, the numbers first.
               AllOf(StartsWith("göl :\n"), HasSubstr("  -1 )  eksi"), HasSubstr("  1.5 )  buçuk"),
                     HasSubstr("  bir )  yazıyla"), HasSubstr("  9223372036854775807 )  en büyük"),
-                    HasSubstr("  1e+308 )  çok büyük"))}}},
+                    HasSubstr("  1" + std::string(308, '0') + " )  çok büyük"))}}},
         {"10,000 senses for one entry",
          [] {
              return FixtureDictionary::withData(

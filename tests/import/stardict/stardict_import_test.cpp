@@ -123,11 +123,23 @@ TEST(StardictImport, FormatByExtensionContentOrOption) {
     const ToolRun threeFiles = runTool(
         {fixture.headerPath(), fixture.filePath(u"words.dict"_s), out.filePath(u"e.mdb"_s)});
     EXPECT_EQ(threeFiles.status, 2);
-    EXPECT_TRUE(threeFiles.err.contains(u"expected INPUT.ifo OUTPUT.mdb"_s));
+    EXPECT_TRUE(threeFiles.err.contains(u"expected INPUT.ifo [OUTPUT.mdb]"_s));
 
     const ToolRun help = runTool({u"--help"_s});
     EXPECT_TRUE(help.out.contains(u"How a StarDict word becomes rows"_s));
     EXPECT_TRUE(help.out.contains(u"--format F"_s));
+}
+
+TEST(StardictImport, WithoutAnOutputWritesTheUsersDictionary) {
+    const StardictFixture fixture({{"kuş", field('m', kKus)}, {"ağaç", field('m', kAgac)}});
+    const QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
+    const ToolRun run = runTool({fixture.headerPath()});
+    qunsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString written = home.filePath(u"data/kelamor/Kelamor.mdb"_s);
+    EXPECT_TRUE(run.out.contains(written)) << run.out.toStdString();
+    EXPECT_EQ(wordsOf(written), kTwoWords);
 }
 
 // A broken dictionary: the fixture's file to replace, its new bytes, and what the error
