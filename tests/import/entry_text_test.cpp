@@ -136,6 +136,9 @@ TEST(EntryText, SenseNumbersAtLineEndsContinueTheirCount) {
         {u"speed\n1. and 2.\n"_s, {u"1||speed 1. and 2."_s}},
         {u"speed\n1. + 2. rate\n"_s, {u"1||speed 1. + 2. rate"_s}},
         {u"speed 2.\n"_s, {u"1||speed 2."_s}},
+        // A number after a comma closes a reference to a work, as quotations end.
+        {u"a quick pace, Works IV, 2.\nits own rate, Letters I, 3.\n"_s,
+         {u"1||a quick pace, Works IV, 2. its own rate, Letters I, 3."_s}},
         {u"a 5 1/2 knot speed\n"_s, {u"1||a 5 1/2 knot speed"_s}},
     };
     for (const Case& c : cases) {

@@ -99,6 +99,7 @@ struct Marker {
     int number;
     bool startsLine;  // nothing but spaces and tabs before it on its line
     bool endsLine;    // nothing but spaces and tabs after it on its line
+    bool afterWord;   // a letter before it, across spaces: "ivme 2.", not "IV, 2."
 };
 
 // Longer numbers are years and amounts, never a sense count.
@@ -118,6 +119,14 @@ bool isLineStart(QStringView text, qsizetype at) {
         }
     }
     return true;
+}
+
+bool isAfterWord(QStringView text, qsizetype at) {
+    qsizetype i = at - 1;
+    while (i >= 0 && (text[i] == u' ' || text[i] == u'\t')) {
+        --i;
+    }
+    return i >= 0 && text[i].isLetter();
 }
 
 bool isLineEnd(QStringView text, qsizetype at) {
@@ -146,7 +155,7 @@ std::vector<Marker> markersOf(QStringView text) {
         if (end - i <= kMaxMarkerDigits && end < text.size() && text[end] == u'.' &&
             (after == text.size() || text[after].isSpace())) {
             markers.push_back({i, after, text.sliced(i, end - i).toInt(), isLineStart(text, i),
-                               isLineEnd(text, after)});
+                               isLineEnd(text, after), isAfterWord(text, i)});
         }
         i = end;  // the character at `end` is no digit
     }
@@ -193,7 +202,8 @@ std::vector<Part> partsOf(QStringView body) {
                 continue;
             }
             ++senses;
-        } else if (m.endsLine && m.number == within + 1) {
+        } else if (m.endsLine && m.number == within + 1 && (m.startsLine || m.afterWord)) {
+            // A number after a comma ends a reference ("Vencesl. IV, 2."), not a sense.
             ++within;
         } else if (onOwnLines && m.startsLine && m.number == senses + 1) {
             ++senses;

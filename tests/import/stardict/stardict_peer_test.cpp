@@ -27,6 +27,7 @@ namespace kelamor {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::rowTexts;
 using testing::runTool;
 using testing::ToolRun;
 using testing::wordsOf;
