@@ -142,4 +142,21 @@ private:
     MousePointer mousePointer_ = MousePointer::Default;
 };
 
+// Shows a pointer over a list for as long as it lives, then the pointer saved when it
+// came, on every way out of the scope.
+class MousePointerOverride {
+public:
+    [[nodiscard]] MousePointerOverride(ListView& list, MousePointer pointer)
+        : list_(list), saved_(list.mousePointer()) {
+        list_.setMousePointer(pointer);
+    }
+    MousePointerOverride(const MousePointerOverride&) = delete;
+    MousePointerOverride& operator=(const MousePointerOverride&) = delete;
+    ~MousePointerOverride() { list_.setMousePointer(saved_); }
+
+private:
+    ListView& list_;
+    MousePointer saved_;
+};
+
 }  // namespace kelamor

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <concepts>
+
 namespace kelamor {
 
 class RedrawLock {
-public:
+  public:
     RedrawLock() = default;
     RedrawLock(const RedrawLock&) = delete;
     RedrawLock& operator=(const RedrawLock&) = delete;
@@ -24,9 +26,27 @@ public:
     // The locked window, or none.
     QWidget* lockedWindow() const { return locked_.data(); }
 
-private:
+  private:
     QPointer<QWidget> locked_;
     bool held_ = false;
+};
+
+// Requests the lock for each window in turn when it comes, and releases the lock when it
+// goes, on every way out of the scope. Like the lock's own release, the release at the
+// end is unconditional: a locker whose requests were all refused still ends the lock that
+// is held (the typed sort inside a lookup ends the lookup's lock so).
+class RedrawLocker {
+  public:
+    template <std::derived_from<QWidget>... Windows>
+    [[nodiscard]] explicit RedrawLocker(RedrawLock& lock, Windows&... windows) : lock_(lock) {
+        (lock_.request(windows), ...);
+    }
+    RedrawLocker(const RedrawLocker&) = delete;
+    RedrawLocker& operator=(const RedrawLocker&) = delete;
+    ~RedrawLocker() { lock_.release(); }
+
+  private:
+    RedrawLock& lock_;
 };
 
 }  // namespace kelamor

@@ -245,6 +245,24 @@ TEST_F(ListViewTest, HourglassShowsOverTheRows) {
     EXPECT_FALSE(list.viewport()->testAttribute(Qt::WA_SetCursor));
 }
 
+TEST_F(ListViewTest, APointerOverrideGivesTheSavedPointerBackOnEveryWayOut) {
+    list.setMousePointer(MousePointer::Hourglass);
+    {
+        const MousePointerOverride pointer(list, MousePointer::Default);
+        EXPECT_EQ(list.mousePointer(), MousePointer::Default);
+    }
+    EXPECT_EQ(list.mousePointer(), MousePointer::Hourglass);
+
+    list.setMousePointer(MousePointer::Default);
+    EXPECT_FALSE(step([&] {
+        const MousePointerOverride pointer(list, MousePointer::Hourglass);
+        EXPECT_EQ(list.viewport()->cursor().shape(), Qt::WaitCursor);
+        fail("a step that fails under the hourglass");
+    }));
+    EXPECT_EQ(list.mousePointer(), MousePointer::Default);
+    EXPECT_FALSE(list.viewport()->testAttribute(Qt::WA_SetCursor));
+}
+
 TEST_F(ListViewTest, ClickOnARowSelectsItAndRaisesItemClick) {
     addRows({QStringLiteral("ev"), QStringLiteral("su"), QStringLiteral("ay")});
     show();
