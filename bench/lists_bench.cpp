@@ -62,7 +62,7 @@ NumberColumn numberColumn() {
 // Every cell a text of its own, as the dictionary's values give them.
 void fill(ListView& list, const std::vector<QString>& numbers) {
     for (int i = 0; i < kRows; ++i) {
-        const int row = list.addRow(DictionaryValue::text(QStringLiteral("sözcük %1").arg(i)));
+        const int row = list.addRow(QStringLiteral("sözcük %1").arg(i));
         list.setSubItemText(row, 1, QString::fromUtf16(u"ek"));
         const QString& number = numbers[static_cast<std::size_t>(i)];
         list.setSubItemText(row, 2, QString(number.constData(), number.size()));

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QPlainTextEdit txtAnlam;
     kelamor::ListView ListView1(kelamor::headwordListColumns(), lock);
     kelamor::ListView ListView2(kelamor::entryListColumns(), lock);
-    ListView1.addRow(DictionaryValue::text(listed));
+    ListView1.addRow(listed);
     kelamor::DictionaryHandles handles;
     handles.database = kelamor::Dictionary::open(dictionaryPath());
     kelamor::LookupState state;

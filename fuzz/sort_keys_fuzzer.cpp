@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString text = fields.nextText();
         checkComplement(text);
         texts << text;
-        const int row = list.addRow(kelamor::DictionaryValue::text(QString::number(texts.size())));
+        const int row = list.addRow(QString::number(texts.size()));
         list.setSubItemText(row, 1, text);
         list.setSubItemTag(row, 1, QStringLiteral("tag ") + QString::number(row));
     }

@@ -2,7 +2,7 @@
 // first column of each shows; the others carry the sub-items the views read.
 #pragma once
 
-#include "lists/list_view.h"
+#include "lists/list_model.h"
 
 #include <vector>
 

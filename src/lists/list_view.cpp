@@ -1,7 +1,7 @@
-// The list view: a table model over plain cells, shown by a QTreeView in report style.
+// The list view: the list model shown by a QTreeView in report style, and the list's
+// operations on it.
 #include "lists/list_view.h"
 
-#include "lists/row_order.h"
 #include "platform/steps.h"
 #include "platform/turkish_order.h"
 
@@ -9,205 +9,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScopeGuard>
-
-#include <malloc.h>
 
 #include <string>
 #include <utility>
 
 namespace kelamor {
-
-// The rows of a list, as Qt's item views read them. Column 0 shows the row text, column
-// n sub-item n. Tags are the program's own and are not shown, so they are no item data.
-//
-// The cells are kept row after row in the order the rows were added, and a list of
-// slots gives the row at each position. Sorting a whole dictionary's rows then moves one
-// number a row instead of every cell, and a pass down one column of a freshly filled
-// list reads memory in order.
-class ListModel : public QAbstractTableModel {
-  public:
-    explicit ListModel(std::vector<ListColumn> columns)
-        : columns_(std::move(columns)), cells_(columns_.size()) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(slots_.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
-            return {};
-        }
-        return cellText(index.row(), index.column());
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-            section >= columnCount()) {
-            return {};
-        }
-        return columns_[static_cast<std::size_t>(section)].header;
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (!index.isValid()) {
-            return Qt::NoItemFlags;
-        }
-        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    }
-
-    const std::vector<ListColumn>& columns() const { return columns_; }
-
-    // The cell of the row at a 0-based position: column 0 is the row's own text and tag,
-    // column n sub-item n.
-    const QString& cellText(int row, int column) const { return cell(row, column).text; }
-    const QString& cellTag(int row, int column) const { return cell(row, column).tag; }
-
-    void setCellText(int row, int column, QString text) {
-        cell(row, column).text = std::move(text);
-        const QModelIndex changed = index(row, column);
-        Q_EMIT dataChanged(changed, changed);
-    }
-    void setCellTag(int row, int column, QString tag) { cell(row, column).tag = std::move(tag); }
-
-    void visitColumn(int column, const std::function<void(ListCell&)>& visit) {
-        // The rows are told of the change also when a visit fails half-way.
-        const auto changed = qScopeGuard([this, column] {
-            if (rowCount() > 0) {
-                Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
-            }
-        });
-        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-            visit(cells_.at(slot, static_cast<std::size_t>(column)));
-        }
-    }
-
-    void clear() {
-        beginResetModel();
-        const bool wasLarge = slots_.size() > kRowsKeptWhenCleared;
-        cells_.clear();
-        slots_.clear();
-        if (wasLarge) {
-            // A list of every entry of a dictionary takes hundreds of megabytes; keeping
-            // them for the next fill would hold the window at its largest list for good.
-            slots_.shrink_to_fit();
-            cells_.releaseBlocksBeyond(kRowsKeptWhenCleared);
-        }
-        endResetModel();
-        if (wasLarge) {
-            malloc_trim(0);  // hand the freed heap back to the system now
-        }
-    }
-
-    // A cleared list keeps room for this many rows, which the usual lists never pass.
-    static constexpr std::size_t kRowsKeptWhenCleared = 4096;
-
-    void append(QString text) {
-        const int row = rowCount();
-        beginInsertRows({}, row, row);
-        cells_.append().text = std::move(text);
-        slots_.push_back(static_cast<int>(slots_.size()));
-        endInsertRows();
-    }
-
-    // Orders the rows by the text of one column. Persistent indexes (the selection and
-    // the current row among them) follow their rows.
-    void sortBy(int column, ListSortOrder order) {
-        if (!rowOrder_) {
-            rowOrder_ = std::make_unique<RowOrder>();
-        }
-        std::vector<QStringView> texts;
-        texts.reserve(slots_.size());
-        for (int row = 0; row < rowCount(); ++row) {
-            texts.emplace_back(cellText(row, column));
-        }
-        const std::vector<int> fromRow = rowOrder_->sorted(texts, order);
-
-        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        std::vector<int> sortedSlots(slots_.size());
-        std::vector<int> toRow(slots_.size());
-        for (std::size_t position = 0; position < fromRow.size(); ++position) {
-            const auto from = static_cast<std::size_t>(fromRow[position]);
-            sortedSlots[position] = slots_[from];
-            toRow[from] = static_cast<int>(position);
-        }
-        slots_ = std::move(sortedSlots);
-        const QModelIndexList before = persistentIndexList();
-        QModelIndexList after;
-        after.reserve(before.size());
-        for (const QModelIndex& old : before) {
-            after.push_back(index(toRow[static_cast<std::size_t>(old.row())], old.column()));
-        }
-        changePersistentIndexList(before, after);
-        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    }
-
-  private:
-    // The cells of the slots in blocks that never move: a list grows without copying what
-    // it holds, and clearing keeps the blocks for the next fill, as a lookup clears and
-    // fills the same lists again and again.
-    class CellBlocks {
-      public:
-        explicit CellBlocks(std::size_t columns) : columns_(columns) {}
-
-        ListCell& at(std::size_t slot, std::size_t column) {
-            return blocks_[slot / kSlotsPerBlock][(slot % kSlotsPerBlock) * columns_ + column];
-        }
-        const ListCell& at(std::size_t slot, std::size_t column) const {
-            return blocks_[slot / kSlotsPerBlock][(slot % kSlotsPerBlock) * columns_ + column];
-        }
-
-        // A new slot of empty cells; gives its first cell.
-        ListCell& append() {
-            if (slots_ == blocks_.size() * kSlotsPerBlock) {
-                blocks_.push_back(std::make_unique<ListCell[]>(kSlotsPerBlock * columns_));
-            }
-            return at(slots_++, 0);
-        }
-
-        void clear() {
-            for (std::size_t slot = 0; slot < slots_; ++slot) {
-                for (std::size_t column = 0; column < columns_; ++column) {
-                    at(slot, column) = ListCell();
-                }
-            }
-            slots_ = 0;
-        }
-
-        // Frees the blocks past the first `slots` slots; the list must be empty.
-        void releaseBlocksBeyond(std::size_t slots) {
-            const std::size_t kept = (slots + kSlotsPerBlock - 1) / kSlotsPerBlock;
-            if (blocks_.size() > kept) {
-                blocks_.resize(kept);
-                blocks_.shrink_to_fit();
-            }
-        }
-
-      private:
-        static constexpr std::size_t kSlotsPerBlock = 256;
-        std::size_t columns_;
-        std::size_t slots_ = 0;
-        std::vector<std::unique_ptr<ListCell[]>> blocks_;
-    };
-
-    const ListCell& cell(int row, int column) const {
-        return cells_.at(slot(row), static_cast<std::size_t>(column));
-    }
-    ListCell& cell(int row, int column) {
-        return cells_.at(slot(row), static_cast<std::size_t>(column));
-    }
-    std::size_t slot(int row) const {
-        return static_cast<std::size_t>(slots_[static_cast<std::size_t>(row)]);
-    }
-
-    std::vector<ListColumn> columns_;
-    CellBlocks cells_;
-    std::vector<int> slots_;              // the slot of the row at each position
-    std::unique_ptr<RowOrder> rowOrder_;  // opened at the first sort
-};
 
 namespace {
 
@@ -224,7 +30,7 @@ ListView::ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWid
     : QTreeView(parent),
       model_(std::make_unique<ListModel>(std::move(columns))),
       redrawLock_(redrawLock) {
-    if (model_->columns().empty()) {
+    if (model_->listColumns().empty()) {
         fail("a list needs at least one column");
     }
     setModel(model_.get());
@@ -242,8 +48,11 @@ ListView::ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWid
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // Only the columns that show are in the view; a first column without a width is
+    // there for the selection, and hidden.
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const int width = model_->columns()[static_cast<std::size_t>(column)].width;
+        const auto listColumn = static_cast<std::size_t>(model_->listColumnOf(column));
+        const int width = model_->listColumns()[listColumn].width;
         if (width <= 0) {
             setColumnHidden(column, true);
         } else {
@@ -291,8 +100,8 @@ void ListView::clearRows() {
     model_->clear();
 }
 
-int ListView::addRow(const DictionaryValue& text) {
-    model_->append(text.isNull() ? QString() : text.joined());
+int ListView::addRow(const QString& text) {
+    model_->append(text);
     const int index = rowCount();
     if (index == 1) {
         selectRow(index);
@@ -305,11 +114,11 @@ int ListView::rowCount() const {
 }
 
 int ListView::columnCount() const {
-    return model_->columnCount();
+    return static_cast<int>(model_->listColumns().size());
 }
 
 QString ListView::rowText(int index) const {
-    return model_->cellText(checkedRow(index), 0);
+    return model_->cell(checkedRow(index), 0).text;
 }
 
 void ListView::setRowText(int index, const QString& text) {
@@ -317,7 +126,7 @@ void ListView::setRowText(int index, const QString& text) {
 }
 
 QString ListView::rowTag(int index) const {
-    return model_->cellTag(checkedRow(index), 0);
+    return model_->cell(checkedRow(index), 0).tag;
 }
 
 void ListView::setRowTag(int index, const QString& tag) {
@@ -325,7 +134,7 @@ void ListView::setRowTag(int index, const QString& tag) {
 }
 
 QString ListView::subItemText(int index, int n) const {
-    return model_->cellText(checkedRow(index), checkedSubItem(n));
+    return model_->cell(checkedRow(index), checkedSubItem(n)).text;
 }
 
 void ListView::setSubItemText(int index, int n, const QString& text) {
@@ -333,17 +142,11 @@ void ListView::setSubItemText(int index, int n, const QString& text) {
 }
 
 QString ListView::subItemTag(int index, int n) const {
-    return model_->cellTag(checkedRow(index), checkedSubItem(n));
+    return model_->cell(checkedRow(index), checkedSubItem(n)).tag;
 }
 
 void ListView::setSubItemTag(int index, int n, const QString& tag) {
     model_->setCellTag(checkedRow(index), checkedSubItem(n), tag);
-}
-
-void ListView::SubItems(int index, int n, const DictionaryValue& value) {
-    const int row = checkedRow(index);
-    const int column = checkedSubItem(n);
-    model_->setCellText(row, column, value.cellText());
 }
 
 void ListView::visitColumnCells(int column, const std::function<void(ListCell&)>& visit) {
@@ -373,7 +176,7 @@ void ListView::scrollIntoView(int index) {
 
 std::optional<int> ListView::findByText(QStringView text) const {
     for (int row = 0; row < rowCount(); ++row) {
-        if (TurkishOrder::startsWith(model_->cellText(row, 0), text)) {
+        if (TurkishOrder::startsWith(model_->cell(row, 0).text, text)) {
             return row + 1;
         }
     }

@@ -1,17 +1,16 @@
 // The list view of the program: rows with a text, a tag and sub-items (each a text and a
 // tag), one selected row, a find by text prefix, and ordering by the text of one column.
 //
-// Rows are plain structs in a table model behind a QTreeView in report style, so that
-// a list of every entry of a dictionary fills, sorts and shows without a pause. Indexes
-// are 1-based, as the lookup views count them. Operations that cannot be carried out
-// (no selected row, an index out of range, a Null as a sub-item text) raise StepFailed
-// and leave the list as it was.
+// The rows are plain structs in a table model (list_model.h) behind a QTreeView in report
+// style. Indexes are 1-based, as the lookup views count them. Operations that cannot be
+// carried out (no selected row, an index out of range) raise StepFailed and leave the list
+// as it was. The list takes texts; what a dictionary value shows as is the lookup's
+// business.
 #pragma once
 
+#include "lists/list_model.h"
 #include "lists/redraw_lock.h"
-#include "store/dictionary_value.h"
 
-#include <QAbstractTableModel>
 #include <QTreeView>
 
 #include <functional>
@@ -21,30 +20,8 @@
 
 namespace kelamor {
 
-class TurkishOrder;
-
-struct ListColumn {
-    QString header;
-    int width = 0;  // pixels; 0 hides the column
-};
-
-struct ListCell {
-    QString text;
-    QString tag;
-};
-
-struct ListRow {
-    QString text;
-    QString tag;
-    std::vector<ListCell> subItems;  // one for each column after the first
-};
-
-enum class ListSortOrder { Ascending = 0, Descending = 1 };
-
 // The mouse pointers the program sets over a list.
 enum class MousePointer { Default = 0, Hourglass = 11 };
-
-class ListModel;
 
 class ListView : public QTreeView {
     Q_OBJECT
@@ -56,10 +33,11 @@ class ListView : public QTreeView {
     // --- rows ---
     // No rows, no selected row.
     void clearRows();
-    // A new row at the end, with the value's text (a Null gives an empty text); the
-    // first row added to an empty list becomes the selected row. Gives its index.
-    int addRow(const DictionaryValue& text);
+    // A new row at the end with its text; the first row added to an empty list becomes
+    // the selected row. Gives its index.
+    int addRow(const QString& text);
     int rowCount() const;
+    // Every column, shown or not.
     int columnCount() const;
 
     QString rowText(int index) const;
@@ -73,9 +51,6 @@ class ListView : public QTreeView {
     void setSubItemText(int index, int n, const QString& text);
     QString subItemTag(int index, int n) const;
     void setSubItemTag(int index, int n, const QString& tag);
-    // Sets sub-item n from a dictionary value by the rules for list cells: a Null
-    // fails and leaves the cell unchanged.
-    void SubItems(int index, int n, const DictionaryValue& value);
     // Calls `visit` once with the cell of every row in `column` (0: the row text, n:
     // sub-item n), in the order the list stores its rows rather than the order it shows
     // them, which after a sort is much the quicker way down a long column. For passes
@@ -140,6 +115,23 @@ class ListView : public QTreeView {
     int sortKey_ = 0;
     bool sorted_ = false;
     MousePointer mousePointer_ = MousePointer::Default;
+};
+
+// Shows a pointer over a list for as long as it lives, then the pointer saved when it
+// came, on every way out of the scope.
+class MousePointerOverride {
+  public:
+    [[nodiscard]] MousePointerOverride(ListView& list, MousePointer pointer)
+        : list_(list), saved_(list.mousePointer()) {
+        list_.setMousePointer(pointer);
+    }
+    MousePointerOverride(const MousePointerOverride&) = delete;
+    MousePointerOverride& operator=(const MousePointerOverride&) = delete;
+    ~MousePointerOverride() { list_.setMousePointer(saved_); }
+
+  private:
+    ListView& list_;
+    MousePointer saved_;
 };
 
 }  // namespace kelamor

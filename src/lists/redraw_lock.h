@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <concepts>
+
 namespace kelamor {
 
 class RedrawLock {
@@ -27,6 +29,24 @@ class RedrawLock {
   private:
     QPointer<QWidget> locked_;
     bool held_ = false;
+};
+
+// Requests the lock for each window in turn when it comes, and releases the lock when it
+// goes, on every way out of the scope. Like the lock's own release, the release at the
+// end is unconditional: a locker whose requests were all refused still ends the lock that
+// is held (the typed sort inside a lookup ends the lookup's lock so).
+class RedrawLocker {
+  public:
+    template <std::derived_from<QWidget>... Windows>
+    [[nodiscard]] explicit RedrawLocker(RedrawLock& lock, Windows&... windows) : lock_(lock) {
+        (lock_.request(windows), ...);
+    }
+    RedrawLocker(const RedrawLocker&) = delete;
+    RedrawLocker& operator=(const RedrawLocker&) = delete;
+    ~RedrawLocker() { lock_.release(); }
+
+  private:
+    RedrawLock& lock_;
 };
 
 }  // namespace kelamor

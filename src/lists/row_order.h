@@ -2,7 +2,7 @@
 // equal texts in their old order.
 #pragma once
 
-#include "lists/list_view.h"
+#include "lists/list_model.h"
 #include "platform/turkish_order.h"
 
 #include <QStringView>

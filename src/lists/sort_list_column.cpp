@@ -57,11 +57,9 @@ void putTextBack(ListCell& cell) {
 void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool orderFlag,
                     SortOrderMode mode) {
     // 1. The hourglass and the redraw lock cover both passes, so that the keys are never
-    // painted.
-    MousePointer savedPointer = MousePointer::Default;
-    step([&] { savedPointer = list.mousePointer(); });
-    step([&] { list.setMousePointer(MousePointer::Hourglass); });
-    step([&] { list.redrawLock().request(list); });
+    // painted. 7. On the way out the lock is released, then the saved pointer comes back.
+    const MousePointerOverride hourglass(list, MousePointer::Hourglass);
+    const RedrawLocker locked(list.redrawLock(), list);
 
     // 2. The key column, and whether its cells are the row texts or a sub-item's.
     const int sortKey = column - 1;
@@ -125,10 +123,6 @@ void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool ord
                                   [](ListCell& cell) { step([&] { putTextBack(cell); }); });
         });
     }
-
-    // 7.
-    step([&] { list.redrawLock().release(); });
-    step([&] { list.setMousePointer(savedPointer); });
 }
 
 QString ComplementDigits(QStringView text) {

@@ -2,6 +2,7 @@
 // of their entry numbers.
 #include "lists/list_view.h"
 #include "lists/sort_list_column.h"
+#include "lookup/list_cells.h"
 #include "lookup/lookup_views.h"
 #include "lookup/select_by_prefix.h"
 #include "platform/steps.h"
@@ -64,16 +65,18 @@ void LookupViews::FillEntryList() {
         when([&] { return entry.SUFFIX.differsFromText(u""); },
              [&] {
                  step([&] {
-                     state_.currentListRow = list.addRow(DictionaryValue::text(
-                         entry.HEAD_MULT.joined() + QStringLiteral(", -") + entry.SUFFIX.joined()));
+                     state_.currentListRow = list.addRow(
+                         entry.HEAD_MULT.joined() + QStringLiteral(", -") + entry.SUFFIX.joined());
                  });
              },
-             [&] { step([&] { state_.currentListRow = list.addRow(entry.HEAD_MULT); }); });
+             [&] {
+                 step([&] { state_.currentListRow = list.addRow(rowTextOf(entry.HEAD_MULT)); });
+             });
         // 5.3 Its sub-items.
-        step([&] { list.SubItems(state_.currentListRow, 1, entry.WORD_ID); });
-        step([&] { list.SubItems(state_.currentListRow, 2, entry.MULT_NO); });
-        step([&] { list.SubItems(state_.currentListRow, 3, entry.LANGUAGE1); });
-        step([&] { list.SubItems(state_.currentListRow, 4, entry.PRE_MULT); });
+        step([&] { SubItems(list, state_.currentListRow, 1, entry.WORD_ID); });
+        step([&] { SubItems(list, state_.currentListRow, 2, entry.MULT_NO); });
+        step([&] { SubItems(list, state_.currentListRow, 3, entry.LANGUAGE1); });
+        step([&] { SubItems(list, state_.currentListRow, 4, entry.PRE_MULT); });
         // 5.4 On to the next result row.
         step([&] { entries.moveNext(); });
     }

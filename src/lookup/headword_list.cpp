@@ -1,5 +1,6 @@
 // The headword list: the rows at or after the search text, up to the headword limit.
 #include "lists/list_view.h"
+#include "lookup/list_cells.h"
 #include "lookup/lookup_views.h"
 #include "platform/steps.h"
 #include "platform/text_services.h"
@@ -79,8 +80,8 @@ void LookupViews::FillHeadwordList() {
     const qint64 rows = headwords.recordCount();
     // 6. List them, up to the limit.
     for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
-        state_.currentListRow = list.addRow(headwords.value("HEAD_MULT"));
-        list.SubItems(state_.currentListRow, 1, headwords.value("WORD_ID"));
+        state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));
+        SubItems(list, state_.currentListRow, 1, headwords.value("WORD_ID"));
         headwords.moveNext();
         const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
         // A limit that does not read as a number ends the listing here, and the fill

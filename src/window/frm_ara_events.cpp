@@ -36,18 +36,16 @@ void frmAra::closeEvent(QCloseEvent* event) {
 }
 
 void frmAra::RefreshLookup() {
-    // 1. Lock the window's redrawing. The requests for the controls after it are
-    // refused, since the window holds the lock already.
-    redrawLock_.request(*this);
-    redrawLock_.request(ListView1);
-    redrawLock_.request(ListView2);
-    redrawLock_.request(txtAnlam);
-    // 2 to 5. The three views; a failure in one never stops the next.
-    step([&] { views_.FillHeadwordList(); });
-    step([&] { views_.FillEntryList(); });
-    step([&] { views_.ComposeMeaning(); });
-    // 6. Release the lock.
-    redrawLock_.release();
+    {
+        // 1. Lock the window's redrawing. The requests for the controls after it are
+        // refused, since the window holds the lock already.
+        const RedrawLocker locked(redrawLock_, *this, ListView1, ListView2, txtAnlam);
+        // 2 to 5. The three views; a failure in one never stops the next.
+        step([&] { views_.FillHeadwordList(); });
+        step([&] { views_.FillEntryList(); });
+        step([&] { views_.ComposeMeaning(); });
+        // 6. The lock is released here.
+    }
     Q_EMIT lookupRefreshed();
 }
 
@@ -100,11 +98,10 @@ void frmAra::ListView1_ItemClick() {
     if (!wordId || wordId->isEmpty()) {
         return;
     }
-    redrawLock_.request(ListView1);
+    const RedrawLocker locked(redrawLock_, ListView1);
     state_.currentWordId = *wordId;
     views_.FillEntryList();
     views_.ComposeMeaning();
-    redrawLock_.release();
 }
 
 void frmAra::ListView2_ItemClick() {
@@ -113,10 +110,9 @@ void frmAra::ListView2_ItemClick() {
     if (!entryNumber) {
         return;
     }
-    redrawLock_.request(ListView2);
+    const RedrawLocker locked(redrawLock_, ListView2);
     state_.currentEntryNumber = *entryNumber;
     views_.ComposeMeaning();
-    redrawLock_.release();
 }
 
 void frmAra::ListView1_DblClick() {

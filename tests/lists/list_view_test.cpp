@@ -1,11 +1,15 @@
-// The list view: its rows and cells, the one selected row, finding, ordering, and the
-// real widget driven by mouse and keys on the offscreen platform.
+// The list view: its rows and cells, the one selected row, finding, ordering, the real
+// widget driven by mouse and keys on the offscreen platform, and what a screen reader
+// reads of it.
 #include "lists/list_view.h"
 
+#include "lists/list_columns.h"
+#include "lists/sort_list_column.h"
 #include "platform/steps.h"
 #include "support/printers.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,7 +30,7 @@ class ListViewTest : public testing::Test {
   protected:
     void addRows(const QStringList& texts) {
         for (const QString& text : texts) {
-            list.addRow(DictionaryValue::text(text));
+            list.addRow(text);
         }
     }
     QStringList rowTexts() const {
@@ -77,9 +81,9 @@ TEST_F(ListViewTest, VisitsEveryCellOfAColumnOnceWhateverTheOrder) {
 }
 
 TEST_F(ListViewTest, RowsAndCellsKeepWhatIsStored) {
-    EXPECT_EQ(list.addRow(DictionaryValue::text(QStringLiteral("ev"))), 1);
-    EXPECT_EQ(list.addRow(DictionaryValue::integer(501)), 2);
-    EXPECT_EQ(list.addRow(DictionaryValue::null()), 3);
+    EXPECT_EQ(list.addRow(QStringLiteral("ev")), 1);
+    EXPECT_EQ(list.addRow(QStringLiteral("501")), 2);
+    EXPECT_EQ(list.addRow(QString()), 3);
     EXPECT_EQ(rowTexts(), (QStringList{QStringLiteral("ev"), QStringLiteral("501"), QString()}));
     EXPECT_EQ(list.columnCount(), 6);
 
@@ -88,20 +92,20 @@ TEST_F(ListViewTest, RowsAndCellsKeepWhatIsStored) {
     list.setRowTag(1, QStringLiteral("t"));
     list.setSubItemText(1, 5, QStringLiteral("gizli"));
     list.setSubItemTag(1, 5, QStringLiteral("u"));
-    list.SubItems(2, 1, DictionaryValue::number(2.5));
+    list.setSubItemText(2, 1, QStringLiteral("2.5"));
     EXPECT_EQ(list.rowTag(1), QStringLiteral("t"));
     EXPECT_EQ(list.subItemText(1, 5), QStringLiteral("gizli"));
     EXPECT_EQ(list.subItemTag(1, 5), QStringLiteral("u"));
     EXPECT_EQ(list.subItemText(2, 1), QStringLiteral("2.5"));
-    EXPECT_EQ(list.model()->data(list.model()->index(0, 5)), QStringLiteral("gizli"));
+    // The view sees the cells of the columns that show, and no zero-width column.
+    EXPECT_EQ(list.model()->columnCount(), 4);
+    EXPECT_EQ(list.model()->data(list.model()->index(1, 1)), QStringLiteral("2.5"));
     EXPECT_EQ(list.model()->headerData(1, Qt::Horizontal), QStringLiteral("#2"));
 }
 
 TEST_F(ListViewTest, ImpossibleOperationsFailAndChangeNothing) {
     addRows({QStringLiteral("ev")});
-    list.SubItems(1, 2, DictionaryValue::text(QStringLiteral("önce")));
-    EXPECT_THROW(list.SubItems(1, 2, DictionaryValue::null()), StepFailed);
-    EXPECT_EQ(list.subItemText(1, 2), QStringLiteral("önce"));
+    list.setSubItemText(1, 2, QStringLiteral("önce"));
     EXPECT_THROW(list.rowText(0), StepFailed);
     EXPECT_THROW(list.rowText(2), StepFailed);
     EXPECT_THROW(list.setSubItemText(1, 6, QStringLiteral("x")), StepFailed);
@@ -109,6 +113,7 @@ TEST_F(ListViewTest, ImpossibleOperationsFailAndChangeNothing) {
     EXPECT_THROW(list.selectRow(2), StepFailed);
     EXPECT_THROW(list.setSortKey(6), StepFailed);
     EXPECT_EQ(list.sortKey(), 0);
+    EXPECT_EQ(list.subItemText(1, 2), QStringLiteral("önce"));
 }
 
 TEST_F(ListViewTest, FirstRowAddedIsSelectedAndClearingLeavesNone) {
@@ -130,12 +135,12 @@ TEST_F(ListViewTest, FirstRowAddedIsSelectedAndClearingLeavesNone) {
 TEST_F(ListViewTest, ALargeListClearedAndFilledAgainHoldsOnlyItsNewRows) {
     // Clearing a large list gives its room back; the next fill must not see old cells.
     for (int i = 0; i < 10000; ++i) {
-        const int row = list.addRow(DictionaryValue::text(QString::number(i)));
-        list.SubItems(row, 2, DictionaryValue::text(QStringLiteral("eski")));
+        const int row = list.addRow(QString::number(i));
+        list.setSubItemText(row, 2, QStringLiteral("eski"));
     }
     list.clearRows();
     for (int i = 0; i < 5000; ++i) {
-        list.addRow(DictionaryValue::text(QStringLiteral("yeni %1").arg(i)));
+        list.addRow(QStringLiteral("yeni %1").arg(i));
     }
     EXPECT_EQ(list.rowCount(), 5000);
     EXPECT_EQ(list.rowText(4097), QStringLiteral("yeni 4096"));
@@ -226,8 +231,8 @@ TEST_F(ListViewTest, ShowsAReportWithTheDesignedColumnsFontAndColours) {
         EXPECT_FALSE(list.isColumnHidden(column));
         EXPECT_EQ(list.columnWidth(column), widths[column]);
     }
-    EXPECT_TRUE(list.isColumnHidden(4));
-    EXPECT_TRUE(list.isColumnHidden(5));
+    // The zero-width columns are not in the view at all.
+    EXPECT_EQ(list.model()->columnCount(), 4);
     EXPECT_EQ(list.font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_DOUBLE_EQ(list.font().pointSizeF(), 8.25);
     EXPECT_TRUE(list.font().bold());
@@ -241,6 +246,24 @@ TEST_F(ListViewTest, HourglassShowsOverTheRows) {
     EXPECT_TRUE(list.viewport()->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(list.viewport()->cursor().shape(), Qt::WaitCursor);
     list.setMousePointer(MousePointer::Default);
+    EXPECT_EQ(list.mousePointer(), MousePointer::Default);
+    EXPECT_FALSE(list.viewport()->testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(ListViewTest, APointerOverrideGivesTheSavedPointerBackOnEveryWayOut) {
+    list.setMousePointer(MousePointer::Hourglass);
+    {
+        const MousePointerOverride pointer(list, MousePointer::Default);
+        EXPECT_EQ(list.mousePointer(), MousePointer::Default);
+    }
+    EXPECT_EQ(list.mousePointer(), MousePointer::Hourglass);
+
+    list.setMousePointer(MousePointer::Default);
+    EXPECT_FALSE(step([&] {
+        const MousePointerOverride pointer(list, MousePointer::Hourglass);
+        EXPECT_EQ(list.viewport()->cursor().shape(), Qt::WaitCursor);
+        fail("a step that fails under the hourglass");
+    }));
     EXPECT_EQ(list.mousePointer(), MousePointer::Default);
     EXPECT_FALSE(list.viewport()->testAttribute(Qt::WA_SetCursor));
 }
@@ -339,6 +362,93 @@ TEST_F(ListViewTest, DoubleClickAndMouseMovesRaiseTheirEvents) {
         list.viewport()->mapTo(&list, QPoint(10, list.viewport()->height() - 2));
     QTest::mouseDClick(window, Qt::LeftButton, {}, belowRows);
     EXPECT_EQ(doubleClicks.count(), 2);
+}
+
+// What a screen reader reads of a list: the cells of each row of its accessible table,
+// and the names of every accessible child (the header's cells among them).
+struct AccessibleList {
+    std::vector<QStringList> rows;
+    QStringList children;
+};
+
+AccessibleList readAloud(ListView& list) {
+    QAccessibleInterface* const view = QAccessible::queryAccessibleInterface(&list);
+    AccessibleList heard;
+    if (view == nullptr || view->tableInterface() == nullptr) {
+        ADD_FAILURE() << "the list has no accessible table";
+        return heard;
+    }
+    QAccessibleTableInterface* const table = view->tableInterface();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QAccessibleInterface* const cell = table->cellAt(row, column);
+            cells << (cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("?"));
+        }
+        heard.rows.push_back(cells);
+    }
+    for (int child = 0; child < view->childCount(); ++child) {
+        heard.children << view->child(child)->text(QAccessible::Name);
+    }
+    return heard;
+}
+
+struct ListHeard {
+    const char* name;
+    std::vector<ListColumn> columns;
+    QStringList firstRowCells;  // the row text, then sub-items 1, 2, ...
+    QStringList heard;          // what its accessible row reads
+    QStringList neverHeard;
+};
+
+TEST(ListAccessibility, ScreenReadersHearOnlyTheColumnsThatShow) {
+    const ListHeard lists[] = {
+        {"headwords",
+         headwordListColumns(),
+         {QStringLiteral("kalem"), QStringLiteral("142"), QStringLiteral("x2"),
+          QStringLiteral("x3")},
+         {QStringLiteral("kalem")},
+         {QStringLiteral("142"), QStringLiteral("x2"), QStringLiteral("x3")}},
+        {"entries",
+         entryListColumns(),
+         {QStringLiteral("kalem, -mi"), QStringLiteral("142"), QStringLiteral("0"),
+          QStringLiteral("Ar."), QStringLiteral("ön"), QStringLiteral("x5")},
+         {QStringLiteral("kalem, -mi"), QStringLiteral("142"), QStringLiteral("0"),
+          QStringLiteral("Ar.")},
+         {QStringLiteral("ön"), QStringLiteral("x5")}},
+    };
+    for (const ListHeard& c : lists) {
+        SCOPED_TRACE(c.name);
+        RedrawLock lock;
+        ListView list(c.columns, lock);
+        // Two rows, the first added last so that the sort below has to move it up.
+        for (const QString& suffix : {QStringLiteral(" 2"), QString()}) {
+            const int row = list.addRow(c.firstRowCells.front() + suffix);
+            for (int n = 1; n < c.firstRowCells.size(); ++n) {
+                list.setSubItemText(row, n, c.firstRowCells.at(n) + suffix);
+            }
+        }
+        list.resize(400, 200);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+        // Every sub-item is there by number, and the sort by the last (hidden) column
+        // works on it.
+        const int last = list.columnCount() - 1;
+        EXPECT_EQ(list.subItemText(2, last), c.firstRowCells.back());
+        mdlLVSırala::SortListColumn(list, static_cast<qint16>(last + 1), mdlLVSırala::Text, false,
+                                    mdlLVSırala::AscendingMode);
+        EXPECT_EQ(list.rowText(1), c.firstRowCells.front());
+
+        const AccessibleList heard = readAloud(list);
+        ASSERT_EQ(heard.rows.size(), 2U);
+        EXPECT_EQ(heard.rows[0], c.heard);
+        for (const QString& hidden : c.neverHeard) {
+            for (const QString& child : heard.children) {
+                EXPECT_FALSE(child.startsWith(hidden)) << child.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The redraw lock's rules: one window at a time, refusal without effect, a release that
-// names no window, and a locked window that goes away.
+// names no window, and a locked window that goes away; and the locker that holds it for a
+// scope.
 #include "lists/redraw_lock.h"
+
+#include "platform/steps.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,43 @@ TEST(RedrawLock, EndsItsLockWhenItGoes) {
         RedrawLock lock;
         ASSERT_TRUE(lock.request(window));
     }
+    EXPECT_TRUE(window.updatesEnabled());
+}
+
+TEST(RedrawLocker, RequestsInTurnAndReleasesOnEveryWayOut) {
+    RedrawLock lock;
+    QWidget window;
+    QWidget control(&window);
+    const auto lockedRun = [&](bool leaveEarly) {
+        const RedrawLocker locked(lock, window, control);
+        // The control's request is refused: the window holds the lock.
+        EXPECT_EQ(lock.lockedWindow(), &window);
+        EXPECT_FALSE(window.updatesEnabled());
+        if (leaveEarly) {
+            return;
+        }
+        fail("a step that fails under the lock");
+    };
+
+    lockedRun(true);
+    EXPECT_EQ(lock.lockedWindow(), nullptr);
+    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_FALSE(step([&] { lockedRun(false); }));
+    EXPECT_EQ(lock.lockedWindow(), nullptr);
+    EXPECT_TRUE(window.updatesEnabled());
+}
+
+TEST(RedrawLocker, ARefusedLockerStillEndsTheLockThatIsHeld) {
+    RedrawLock lock;
+    QWidget window;
+    QWidget list;
+    ASSERT_TRUE(lock.request(window));
+    {
+        const RedrawLocker locked(lock, list);
+        EXPECT_EQ(lock.lockedWindow(), &window);
+        EXPECT_TRUE(list.updatesEnabled());
+    }
+    EXPECT_EQ(lock.lockedWindow(), nullptr);
     EXPECT_TRUE(window.updatesEnabled());
 }
 

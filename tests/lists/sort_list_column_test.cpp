@@ -32,7 +32,7 @@ class SortTest : public ::testing::Test {
     void fill(int column, const QStringList& cells) {
         list.clearRows();
         for (qsizetype i = 0; i < cells.size(); ++i) {
-            const int row = list.addRow(DictionaryValue::text(QStringLiteral("satır")));
+            const int row = list.addRow(QStringLiteral("satır"));
             list.setSubItemText(row, 5, QString::number(i + 1));
             cellOf(row, column) = cells[i];
         }

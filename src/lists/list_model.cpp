@@ -1,0 +1,144 @@
+// The list model: a vector of plain rows, seen by Qt through the columns that show.
+#include "lists/list_model.h"
+
+#include "lists/row_order.h"
+
+#include <QScopeGuard>
+
+#include <malloc.h>
+
+#include <utility>
+
+namespace kelamor {
+
+ListModel::ListModel(std::vector<ListColumn> columns)
+    : columns_(std::move(columns)), modelColumn_(columns_.size(), -1) {
+    // The row text always reaches the view, so that a row can be selected and clicked.
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        if (column == 0 || columns_[column].width > 0) {
+            modelColumn_[column] = static_cast<int>(shown_.size());
+            shown_.push_back(static_cast<int>(column));
+        }
+    }
+}
+
+ListModel::~ListModel() = default;
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    return cell(index.row(), listColumnOf(index.column())).text;
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columnCount()) {
+        return {};
+    }
+    return columns_[static_cast<std::size_t>(listColumnOf(section))].header;
+}
+
+Qt::ItemFlags ListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+QModelIndex ListModel::indexOf(int row, int column) const {
+    const int modelColumn = modelColumn_[static_cast<std::size_t>(column)];
+    return modelColumn < 0 ? QModelIndex() : index(row, modelColumn);
+}
+
+void ListModel::setCellText(int row, int column, QString text) {
+    mutableCell(row, column).text = std::move(text);
+    if (const QModelIndex changed = indexOf(row, column); changed.isValid()) {
+        Q_EMIT dataChanged(changed, changed);
+    }
+}
+
+void ListModel::setCellTag(int row, int column, QString tag) {
+    mutableCell(row, column).tag = std::move(tag);
+}
+
+void ListModel::visitColumn(int column, const std::function<void(ListCell&)>& visit) {
+    // The rows are told of the change also when a visit fails half-way.
+    const auto changed = qScopeGuard([this, column] {
+        const QModelIndex first = indexOf(0, column);
+        if (!rows_.empty() && first.isValid()) {
+            Q_EMIT dataChanged(first, indexOf(rowCount() - 1, column));
+        }
+    });
+    const auto at = static_cast<std::size_t>(column);
+    for (ListRow& row : rows_) {
+        visit(row.cells[at]);
+    }
+}
+
+void ListModel::append(QString text) {
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    ListRow& added = rows_.emplace_back(ListRow{std::vector<ListCell>(columns_.size())});
+    added.cells.front().text = std::move(text);
+    order_.push_back(row);
+    endInsertRows();
+}
+
+void ListModel::clear() {
+    beginResetModel();
+    const bool wasLarge = rows_.size() > kRowsKeptWhenCleared;
+    rows_.clear();
+    order_.clear();
+    if (wasLarge) {
+        // A list of every entry of a dictionary takes hundreds of megabytes; keeping them
+        // for the next fill would hold the window at its largest list for good.
+        rows_.shrink_to_fit();
+        order_.shrink_to_fit();
+    }
+    endResetModel();
+    if (wasLarge) {
+        malloc_trim(0);  // hand the freed heap back to the system now
+    }
+}
+
+void ListModel::sortBy(int column, ListSortOrder order) {
+    if (!rowOrder_) {
+        rowOrder_ = std::make_unique<RowOrder>();
+    }
+    const auto at = static_cast<std::size_t>(column);
+    std::vector<QStringView> texts;
+    texts.reserve(order_.size());
+    for (const int row : order_) {
+        texts.emplace_back(rows_[static_cast<std::size_t>(row)].cells[at].text);
+    }
+    const std::vector<int> fromRow = rowOrder_->sorted(texts, order);
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> sorted(order_.size());
+    std::vector<int> toRow(order_.size());
+    for (std::size_t position = 0; position < fromRow.size(); ++position) {
+        const auto from = static_cast<std::size_t>(fromRow[position]);
+        sorted[position] = order_[from];
+        toRow[from] = static_cast<int>(position);
+    }
+    order_ = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before) {
+        after.push_back(index(toRow[static_cast<std::size_t>(old.row())], old.column()));
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace kelamor

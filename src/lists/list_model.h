@@ -1,0 +1,103 @@
+// The rows of a list as plain structs, and the table model through which Qt's item views
+// (and the accessibility interfaces that screen readers read) see them.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kelamor {
+
+class RowOrder;
+
+struct ListColumn {
+    QString header;
+    int width = 0;  // pixels; 0: the column never shows
+};
+
+struct ListCell {
+    QString text;
+    QString tag;
+};
+
+// One row of a list: cell 0 is the row's own text and tag, cell n sub-item n.
+struct ListRow {
+    std::vector<ListCell> cells;
+};
+
+enum class ListSortOrder { Ascending = 0, Descending = 1 };
+
+// The rows of a list.
+//
+// The list's own operations address every column by its list column (0: the row text,
+// n: sub-item n). Qt sees only the columns that show, the first and every later one with a
+// width: a zero-width column carries what the program reads and the user never sees, and a
+// screen reader, which reads every column of the model, must not speak it. Tags are the
+// program's own and are no item data. Rows and columns given to the list's operations
+// are 0-based and in range; the list view checks them.
+class ListModel : public QAbstractTableModel {
+  public:
+    explicit ListModel(std::vector<ListColumn> columns);
+    ~ListModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Every column of the list, shown or not.
+    const std::vector<ListColumn>& listColumns() const { return columns_; }
+    // The list column that a model column shows.
+    int listColumnOf(int modelColumn) const {
+        return shown_[static_cast<std::size_t>(modelColumn)];
+    }
+
+    const ListCell& cell(int row, int column) const {
+        return rowAt(row).cells[static_cast<std::size_t>(column)];
+    }
+    void setCellText(int row, int column, QString text);
+    void setCellTag(int row, int column, QString tag);
+    // Calls `visit` with the cell of every row in `column`, in the order the rows were
+    // added rather than the order they show, which after a sort is much the quicker way
+    // down a long column.
+    void visitColumn(int column, const std::function<void(ListCell&)>& visit);
+
+    // A new row of empty cells at the end, with its text.
+    void append(QString text);
+    void clear();
+    // Orders the rows by the text of one column (see RowOrder). Persistent indexes (the
+    // selection and the current row among them) follow their rows.
+    void sortBy(int column, ListSortOrder order);
+
+    // A cleared list of up to this many rows keeps its room for the next fill; the usual
+    // lists never pass it.
+    static constexpr std::size_t kRowsKeptWhenCleared = 4096;
+
+  private:
+    const ListRow& rowAt(int row) const {
+        return rows_[static_cast<std::size_t>(order_[static_cast<std::size_t>(row)])];
+    }
+    ListCell& mutableCell(int row, int column) {
+        const auto at = static_cast<std::size_t>(order_[static_cast<std::size_t>(row)]);
+        return rows_[at].cells[static_cast<std::size_t>(column)];
+    }
+    // The model index of a list column's cell, invalid when the column does not show.
+    QModelIndex indexOf(int row, int column) const;
+
+    std::vector<ListColumn> columns_;
+    std::vector<int> shown_;        // the list column of each model column
+    std::vector<int> modelColumn_;  // the model column of each list column, or -1
+    // The rows stay where they were added, and the order gives the row at each position:
+    // a sort then moves one number a row, and a pass down a column of the stored rows
+    // reads memory in the order it was filled.
+    std::vector<ListRow> rows_;
+    std::vector<int> order_;
+    std::unique_ptr<RowOrder> rowOrder_;  // opened at the first sort
+};
+
+}  // namespace kelamor
