@@ -1,0 +1,38 @@
+// The Turkish labels that the importers write: parts of speech, usage and field labels
+// and origin languages, in the words Turkish dictionaries print. One table for every
+// input format, so that the same label reads the same whatever the source.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelamor::labels {
+
+// The grammatical label of a part of speech, by its English name or abbreviation as
+// the sources write it ("noun", "n", "verb", "adj", "name" ...): "isim", "fiil",
+// "sıfat", "özel isim" ... Case is ignored.
+std::optional<QString> partOfSpeech(QStringView name);
+
+// The usage label of an English usage tag ("figuratively", "archaic", "slang" ...):
+// "mecaz", "eskimiş", "argo" ...
+std::optional<QString> usage(QStringView tag);
+
+// The field label of an English topic or field tag ("medicine", "law", "botany" ...):
+// "tıp", "hukuk", "bitki bilimi" ...
+std::optional<QString> context(QStringView topic);
+
+// Whether a label already in Turkish is one of the usage or field labels above
+// ("mecaz", "tıp"); for sources that leave labels untranslated.
+bool isUsageLabel(QStringView turkish);
+bool isContextLabel(QStringView turkish);
+
+// The Turkish name of a language ("Arapça"), by its Wiktionary code ("ar", "fa",
+// "grc") or its English name ("Arabic", "Persian", "Ancient Greek").
+std::optional<QString> language(QStringView codeOrName);
+
+// Whether a Turkish language name is one of the names above ("Arapça", "Farsça").
+bool isLanguageName(QStringView turkish);
+
+}  // namespace kelamor::labels
