@@ -2,6 +2,8 @@
 #include "import/import_command.h"
 
 #include "import/dictd/dictd_import.h"
+#include "import/wiktextract/wiktextract_command.h"
+#include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
 
 #include <QFileInfo>
@@ -22,6 +24,7 @@ constexpr int kExitUsage = 2;
 struct Options {
     bool force = false;
     bool help = false;
+    QString format;  // --format NAME; empty: by content
     QStringList files;
 };
 
@@ -29,8 +32,16 @@ struct Options {
 std::variant<Options, QString> parseArguments(const QStringList& arguments) {
     Options options;
     bool optionsEnded = false;
+    bool formatNext = false;
     for (const QString& argument : arguments) {
-        if (!optionsEnded && argument == u"--") {
+        if (formatNext) {
+            options.format = argument;
+            formatNext = false;
+        } else if (!optionsEnded && argument == u"--format") {
+            formatNext = true;
+        } else if (!optionsEnded && argument.startsWith(u"--format=")) {
+            options.format = argument.sliced(9);
+        } else if (!optionsEnded && argument == u"--") {
             optionsEnded = true;
         } else if (!optionsEnded && argument == u"--force") {
             options.force = true;
@@ -42,10 +53,38 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.files << argument;
         }
     }
+    if (formatNext) {
+        return QStringLiteral("--format needs a NAME: dictd or wiktextract");
+    }
     if (!options.help && options.files.size() != 2 && options.files.size() != 3) {
         return QStringLiteral("expected INPUT.index [INPUT.dict[.dz]] OUTPUT.mdb");
     }
     return options;
+}
+
+enum class InputFormat { Dictd, Wiktextract };
+
+// The input's format: as --format names it, else JSON Lines when the one input file's
+// content starts like them, else dictd. A reason when the format cannot be.
+std::variant<InputFormat, QString> chooseFormat(const Options& options) {
+    if (options.format == u"dictd") {
+        return InputFormat::Dictd;
+    }
+    if (options.format == u"wiktextract" || options.format == u"jsonl") {
+        if (options.files.size() != 2) {
+            return QStringLiteral("expected INPUT.jsonl[.gz|.xz] OUTPUT.mdb");
+        }
+        return InputFormat::Wiktextract;
+    }
+    if (!options.format.isEmpty()) {
+        return QStringLiteral("unknown format %1 (dictd or wiktextract)").arg(options.format);
+    }
+    bool jsonLines = false;
+    if (options.files.size() == 2) {
+        // An unreadable file is dictd's to report, with its own words.
+        step([&] { jsonLines = wiktextract::looksLikeJsonLines(options.files.front()); });
+    }
+    return jsonLines ? InputFormat::Wiktextract : InputFormat::Dictd;
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -93,37 +132,47 @@ class ProgressLine {
 
 QString importUsage() {
     return QStringLiteral(
-        "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
-        "\n"
-        "Converts a dictionary in the dictd format into a Kelamor dictionary file.\n"
-        "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
-        "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
-        "\n"
-        "  --force   replace OUTPUT.mdb if it exists; without it an existing file is kept\n"
-        "  --help    show this text\n"
-        "\n"
-        "How an entry becomes rows:\n"
-        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
-        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
-        "    several times gives several words.\n"
-        "  - The entry's first line is its header when it spells the headword, ignoring\n"
-        "    case, punctuation and a trailing /pronunciation/ or [pronunciation]. It is\n"
-        "    left out; where it differs from the headword only by case (\"İngiltere\" for\n"
-        "    \"ingiltere\"), its spelling becomes HEAD_MULT. The pronunciation is not kept.\n"
-        "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
-        "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
-        "    continue the sense before. Unnumbered text is one sense with SENSE_NO 1.\n"
-        "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
-        "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
-        "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
-        "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
-        "    All other columns stay NULL.\n"
-        "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
-        "\n"
-        "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
-        "complete: after any error no output is left. A malformed input is reported with\n"
-        "its file and the line of the index or the offset in the data.\n"
-        "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
+               "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] "
+               "OUTPUT.mdb\n"
+               "       kelamor-import [--force] INPUT.jsonl[.gz | .xz] OUTPUT.mdb\n"
+               "\n"
+               "Converts a dictionary in the dictd format, or Wiktionary's entries as JSON Lines,\n"
+               "into a Kelamor dictionary file. The format is recognised by the content.\n"
+               "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
+               "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+               "\n"
+               "  --force          replace OUTPUT.mdb if it exists; without it an existing file\n"
+               "                   is kept\n"
+               "  --format NAME    read the input as NAME: dictd or wiktextract\n"
+               "  --help           show this text\n"
+               "\n"
+               "How a dictd entry becomes rows:\n"
+               "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, "
+               "2,\n"
+               "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
+               "    several times gives several words.\n"
+               "  - The entry's first line is its header when it spells the headword, ignoring\n"
+               "    case, punctuation and a trailing /pronunciation/ or [pronunciation]. It is\n"
+               "    left out; where it differs from the headword only by case (\"İngiltere\" for\n"
+               "    \"ingiltere\"), its spelling becomes HEAD_MULT. The pronunciation is not "
+               "kept.\n"
+               "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together "
+               "on\n"
+               "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
+               "    continue the sense before. Unnumbered text is one sense with SENSE_NO 1.\n"
+               "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
+               "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
+               "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
+               "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
+               "    All other columns stay NULL.\n"
+               "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
+               "\n"
+               "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
+               "complete: after any error no output is left. A malformed input is reported with\n"
+               "its file and the line of the index or the offset in the data.\n"
+               "Exit status: 0 done, 1 failed, 2 wrong usage.\n"
+               "\n") +
+           wiktextract::usageText();
 }
 
 int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, bool showProgress) {
@@ -137,6 +186,16 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     if (options.help) {
         out << importUsage();
         return 0;
+    }
+    const auto format = chooseFormat(options);
+    if (const auto* problem = std::get_if<QString>(&format)) {
+        err << "kelamor-import: " << *problem << "\n"
+            << "Try 'kelamor-import --help' for more information.\n";
+        return kExitUsage;
+    }
+    if (std::get<InputFormat>(format) == InputFormat::Wiktextract) {
+        return wiktextract::runImport(options.files.front(), options.files.back(), options.force,
+                                      out, err, showProgress);
     }
 
     dictd::ImportSource source{options.files.front(), {}};
