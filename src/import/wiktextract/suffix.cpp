@@ -9,6 +9,10 @@ bool isVowel(QChar c) {
     return QStringView(u"aeıioöuüâîûAEIİOÖUÜÂÎÛ").contains(c);
 }
 
+bool isApostrophe(QChar c) {
+    return c == u'\'' || c == u'\u2019';
+}
+
 // How many letters an ending may change or drop of the headword before it: a softened
 // final consonant (tarak, tarağı), a dropped vowel (akıl, aklı).
 constexpr qsizetype kMostChanged = 2;
@@ -30,18 +34,17 @@ QString accusativeSuffix(QStringView headword, QStringView accusative) {
         return {};
     }
     qsizetype start = common;
-    if (common == headword.size()) {
+    if (common == headword.size() && isApostrophe(accusative[common])) {
+        // A proper noun keeps its spelling: the note is the ending after the apostrophe.
+        start = common + 1;
+    } else if (common == headword.size()) {
         // The whole headword is kept: its last letter opens the note after a consonant.
         start = isVowel(headword[last]) ? common : last;
     } else if (common < last) {
         // A vowel dropped before the last letter: the note starts at the letter before it.
         start = common - 1;
     }
-    QString note = accusative.sliced(start).toString();
-    if (note.startsWith(u'\'') || note.startsWith(u'’')) {
-        note.remove(0, 1);
-    }
-    return note;
+    return accusative.sliced(start).toString();
 }
 
 }  // namespace kelamor::wiktextract
