@@ -238,7 +238,7 @@ TEST(JsonLinesInput, StopsAtABrokenLineOrFileNamingWhereAndLeavesNothing) {
          u"broken.jsonl:6: not valid JSON"_s},
         {"cut gzip", testing::gzipped(good, false).chopped(9),
          u"the compressed data end too early"_s},
-        {"cut xz", testing::xzCompressed(good).chopped(9), u"broken.jsonl"_s},
+        {"cut xz", testing::xzCompressed(good).chopped(9), u"the compressed data end too early"_s},
     };
     for (const Case& c : cases) {
         const JsonLinesFolder folder;
