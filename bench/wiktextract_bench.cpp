@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <simdjson.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -250,10 +251,10 @@ ChildFigures runChild(const QString& program, const QStringList& arguments) {
     argv.push_back(nullptr);
     QElapsedTimer timer;
     timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
+    // posix_spawn, not fork: a forked child counts the parent's pages in its peak.
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        pid = -1;
     }
     ChildFigures figures;
     int status = 0;

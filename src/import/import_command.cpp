@@ -70,7 +70,7 @@ std::variant<InputFormat, QString> chooseFormat(const Options& options) {
     if (options.format == u"dictd") {
         return InputFormat::Dictd;
     }
-    if (options.format == u"wiktextract" || options.format == u"jsonl") {
+    if (options.format == u"wiktextract") {
         if (options.files.size() != 2) {
             return QStringLiteral("expected INPUT.jsonl[.gz|.xz] OUTPUT.mdb");
         }
@@ -131,48 +131,43 @@ class ProgressLine {
 }  // namespace
 
 QString importUsage() {
-    return QStringLiteral(
-               "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] "
-               "OUTPUT.mdb\n"
-               "       kelamor-import [--force] INPUT.jsonl[.gz | .xz] OUTPUT.mdb\n"
-               "\n"
-               "Converts a dictionary in the dictd format, or Wiktionary's entries as JSON\n"
-               "Lines, into a Kelamor dictionary file. The format is recognised by content.\n"
-               "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
-               "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
-               "\n"
-               "  --force          replace OUTPUT.mdb if it exists; without it an existing file\n"
-               "                   is kept\n"
-               "  --format NAME    read the input as NAME: dictd or wiktextract\n"
-               "  --help           show this text\n"
-               "\n"
-               "How a dictd entry becomes rows:\n"
-               "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, "
-               "2,\n"
-               "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
-               "    several times gives several words.\n"
-               "  - The entry's first line is its header when it spells the headword, ignoring\n"
-               "    case, punctuation and a trailing /pronunciation/ or [pronunciation]. It is\n"
-               "    left out; where it differs from the headword only by case (\"İngiltere\" for\n"
-               "    \"ingiltere\"), its spelling becomes HEAD_MULT. The pronunciation is not "
-               "kept.\n"
-               "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together "
-               "on\n"
-               "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
-               "    continue the sense before. Unnumbered text is one sense with SENSE_NO 1.\n"
-               "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
-               "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
-               "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
-               "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
-               "    All other columns stay NULL.\n"
-               "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
-               "\n"
-               "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
-               "complete: after any error no output is left. A malformed input is reported with\n"
-               "its file and the line of the index or the offset in the data.\n"
-               "Exit status: 0 done, 1 failed, 2 wrong usage.\n"
-               "\n") +
-           wiktextract::usageText();
+    const QString dictd = QStringLiteral(
+        "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
+        "       kelamor-import [--force] INPUT.jsonl[.gz | .xz] OUTPUT.mdb\n"
+        "\n"
+        "Converts a dictionary in the dictd format, or Wiktionary's entries as JSON\n"
+        "Lines, into a Kelamor dictionary file. The format is recognised by content.\n"
+        "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
+        "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+        "\n"
+        "  --force         replace OUTPUT.mdb if it exists; without it an existing file\n"
+        "                  is kept\n"
+        "  --format NAME   read the input as NAME: dictd or wiktextract\n"
+        "  --help          show this text\n"
+        "\n"
+        "How a dictd entry becomes rows:\n"
+        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
+        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
+        "    several times gives several words.\n"
+        "  - The entry's first line is its header when it spells the headword, ignoring\n"
+        "    case, punctuation and a trailing /pronunciation/ or [pronunciation]. It is\n"
+        "    left out; where it differs from the headword only by case (\"İngiltere\" for\n"
+        "    \"ingiltere\"), its spelling becomes HEAD_MULT. The pronunciation is not kept.\n"
+        "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
+        "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
+        "    continue the sense before. Unnumbered text is one sense with SENSE_NO 1.\n"
+        "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
+        "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
+        "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
+        "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
+        "    All other columns stay NULL.\n"
+        "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
+        "\n"
+        "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
+        "complete: after any error no output is left. A malformed input is reported with\n"
+        "its file and the line of the index or the offset in the data.\n"
+        "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
+    return dictd + u'\n' + wiktextract::usageText();
 }
 
 int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, bool showProgress) {
