@@ -7,16 +7,11 @@
 // The dictionary comes from KELAMOR_BENCH_DICTIONARY (scripts/bench generates it). The
 // figures to read are the medians of the repetitions; scripts/bench puts their ratio
 // in its summary.
-#include "lists/list_columns.h"
-#include "lists/list_view.h"
 #include "lookup/lookup_views.h"
 #include "platform/steps.h"
 #include "platform/turkish_order.h"
+#include "support/lookup_widgets.h"
 #include "tools/generated_dictionary.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -47,9 +42,9 @@ const QString& middleSearchText() {
     return text;
 }
 
-// The window's controls that the views work on, without the window.
-struct LookupWidgets {
-    explicit LookupWidgets(LookupViews::HeadwordQuery query) {
+// The lookup on the window's controls, without the window.
+struct BenchedLookup : LookupWidgets {
+    explicit BenchedLookup(LookupViews::HeadwordQuery query) {
         handles.database = Dictionary::open(dictionaryPath());
         views.setHeadwordQuery(query);
         txtAranacak.setText(middleSearchText());
@@ -59,24 +54,8 @@ struct LookupWidgets {
     QString lookUp() {
         step([&] { views.FillHeadwordList(); });
         step([&] { views.FillEntryList(); });
-        QString meaning;
-        step([&] { meaning = views.ComposeMeaning(); });
-        return meaning;
+        return attempt([&] { return views.ComposeMeaning(); }).value_or(QString());
     }
-
-    RedrawLock lock;
-    QLineEdit txtAranacak;
-    QLineEdit txtSay{QStringLiteral("20")};
-    QCheckBox chkAra;
-    QLineEdit Text1;
-    QPlainTextEdit txtAnlam;
-    ListView ListView1{headwordListColumns(), lock};
-    ListView ListView2{entryListColumns(), lock};
-    DictionaryHandles handles;
-    LookupState state;
-    LookupViews views{
-        handles, state,
-        LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}};
 };
 
 void runLookups(benchmark::State& state, LookupViews::HeadwordQuery query) {
@@ -84,7 +63,7 @@ void runLookups(benchmark::State& state, LookupViews::HeadwordQuery query) {
         state.SkipWithError("set KELAMOR_BENCH_DICTIONARY to a generated dictionary");
         return;
     }
-    std::optional<LookupWidgets> widgets;
+    std::optional<BenchedLookup> widgets;
     if (const auto failure = failureOf([&] { widgets.emplace(query); })) {
         state.SkipWithError(failure->what());
         return;

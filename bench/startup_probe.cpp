@@ -3,8 +3,8 @@
 // window is exposed and painted, prints the monotonic clock in nanoseconds and ends.
 // The launcher reads the same clock just before it starts the process, so the
 // difference is the start-up a user waits through, the loading of the program included.
+#include "window/application_setup.h"
 #include "window/frm_ara.h"
-#include "window/window_fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,10 +31,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelamor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Türkçe Kelamor"));
-    QApplication::setDesktopFileName(QStringLiteral("kelamor"));
-    kelamor::installFontSubstitutions();
+    kelamor::setUpApplication();
 
     kelamor::frmAra window(QString::fromLocal8Bit(argv[1]));
     if (const auto failure = window.Form_Load()) {

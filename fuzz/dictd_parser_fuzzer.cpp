@@ -47,6 +47,7 @@ void mapEntry(QByteArrayView bytes) {
     for (const dictd::Sense& sense : entry.senses) {
         require(sense.number == ++number, "senses are numbered 1, 2, 3...");
         require(sense.meaning == sense.meaning.simplified(), "a meaning's spaces are collapsed");
+        require(!sense.meaning.isEmpty(), "no sense is empty");
         require(!sense.context.contains(u'('), "labels go without their parentheses");
     }
     require(!entry.headword.isEmpty() || headword.isEmpty(), "a headword stays a headword");

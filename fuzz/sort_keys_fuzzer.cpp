@@ -53,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kelamor::fuzz::FuzzFields fields(data, size);
     kelamor::fuzz::useLocaleOf(fields.nextByte());
     const std::uint8_t how = fields.nextByte();
-    const qint32 kind = (how & 1) != 0 ? sorting::Date : sorting::Number;
-    const qint32 mode = (how >> 1) % 4;  // ascending, descending, by the flag, unchanged
+    const sorting::ColumnDataKind kind = (how & 1) != 0 ? sorting::Date : sorting::Number;
+    // ascending, descending, by the flag, unchanged
+    const auto mode = static_cast<sorting::SortOrderMode>((how >> 1) % 4);
     const bool orderFlag = (how & 8) != 0;
 
     kelamor::RedrawLock lock;

@@ -13,6 +13,16 @@ KELAMOR_PACKAGES=(
     libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    dpkg-dev file lintian desktop-file-utils appstream man-db
+)
+
+# What the tests read beyond the build: the FreeDict dictionaries with Turkish on one
+# side, and dictd, which serves them beside the importer's output.
+KELAMOR_TEST_PACKAGES=(
+    dictd
+    dict-freedict-tur-eng dict-freedict-tur-deu dict-freedict-eng-tur dict-freedict-deu-tur
+    dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-kur-tur dict-freedict-pol-tur
+    dict-freedict-swe-tur
 )
 
 kelamor_missing_packages() {
@@ -37,14 +47,18 @@ kelamor_install_packages() {
 }
 
 # kelamor_build [extra cmake arguments...]; KELAMOR_TARGETS, when set, names the only
-# targets to build.
+# targets to build. The configure step runs every time, so that options given now (or a
+# changed KELAMOR_WERROR) reach a build tree made before; on a tree whose options have
+# not changed it regenerates nothing. Warnings are errors when KELAMOR_WERROR=ON or CI is
+# set; otherwise the tree keeps the setting it has.
 kelamor_build() {
-    local warnings_as_errors=OFF
-    [ -n "${CI:-}" ] && warnings_as_errors=ON
-    if [ ! -f "$KELAMOR_BUILD/build.ninja" ]; then
-        cmake -S "$KELAMOR_ROOT" -B "$KELAMOR_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DKELAMOR_WERROR="$warnings_as_errors" "$@" >/dev/null
+    local options=(-DCMAKE_BUILD_TYPE=Release)
+    if [ -n "${KELAMOR_WERROR:-}" ]; then
+        options+=(-DKELAMOR_WERROR="$KELAMOR_WERROR")
+    elif [ -n "${CI:-}" ]; then
+        options+=(-DKELAMOR_WERROR=ON)
     fi
+    cmake -S "$KELAMOR_ROOT" -B "$KELAMOR_BUILD" -G Ninja "${options[@]}" "$@" >/dev/null
     local targets=()
     [ -n "${KELAMOR_TARGETS:-}" ] && read -r -a targets <<<"$KELAMOR_TARGETS"
     cmake --build "$KELAMOR_BUILD" ${targets[@]+--target "${targets[@]}"} -- -j"$(nproc)"

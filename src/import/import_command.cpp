@@ -5,7 +5,9 @@
 #include "import/wiktextract/wiktextract_command.h"
 #include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
+#include "store/dictionary_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -25,6 +27,7 @@ struct Options {
     bool force = false;
     bool help = false;
     QString format;  // --format NAME; empty: by content
+    bool version = false;
     QStringList files;
 };
 
@@ -47,6 +50,8 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.force = true;
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
+        } else if (!optionsEnded && argument == u"--version") {
+            options.version = true;
         } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
             return QStringLiteral("unknown option %1").arg(argument);
         } else {
@@ -56,8 +61,9 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
     if (formatNext) {
         return QStringLiteral("--format needs a NAME: dictd or wiktextract");
     }
-    if (!options.help && options.files.size() != 2 && options.files.size() != 3) {
-        return QStringLiteral("expected INPUT.index [INPUT.dict[.dz]] OUTPUT.mdb");
+    if (!options.help && !options.version &&
+        (options.files.isEmpty() || options.files.size() > 3)) {
+        return QStringLiteral("expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]");
     }
     return options;
 }
@@ -71,8 +77,8 @@ std::variant<InputFormat, QString> chooseFormat(const Options& options) {
         return InputFormat::Dictd;
     }
     if (options.format == u"wiktextract") {
-        if (options.files.size() != 2) {
-            return QStringLiteral("expected INPUT.jsonl[.gz|.xz] OUTPUT.mdb");
+        if (options.files.size() > 2) {
+            return QStringLiteral("expected INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]");
         }
         return InputFormat::Wiktextract;
     }
@@ -80,9 +86,11 @@ std::variant<InputFormat, QString> chooseFormat(const Options& options) {
         return QStringLiteral("unknown format %1 (dictd or wiktextract)").arg(options.format);
     }
     bool jsonLines = false;
-    if (options.files.size() == 2) {
+    if (options.files.size() <= 2) {
         // An unreadable file is dictd's to report, with its own words.
-        step([&] { jsonLines = wiktextract::looksLikeJsonLines(options.files.front()); });
+        const auto unreadable =
+            failureOf([&] { jsonLines = wiktextract::looksLikeJsonLines(options.files.front()); });
+        jsonLines = jsonLines && !unreadable;
     }
     return jsonLines ? InputFormat::Wiktextract : InputFormat::Dictd;
 }
@@ -132,30 +140,44 @@ class ProgressLine {
 
 QString importUsage() {
     const QString dictd = QStringLiteral(
-        "Usage: kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
-        "       kelamor-import [--force] INPUT.jsonl[.gz | .xz] OUTPUT.mdb\n"
+        "Usage: kelamor-import [--force] INPUT.index\n"
+        "       kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
+        "       kelamor-import [--force] INPUT.jsonl[.gz | .xz] [OUTPUT.mdb]\n"
         "\n"
         "Converts a dictionary in the dictd format, or Wiktionary's entries as JSON\n"
         "Lines, into a Kelamor dictionary file. The format is recognised by content.\n"
         "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
         "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+        "Without OUTPUT.mdb, the file is the user's dictionary, where the viewer looks\n"
+        "for it: $XDG_DATA_HOME/kelamor/Kelamor.mdb (by default\n"
+        "~/.local/share/kelamor/Kelamor.mdb); its folder is created when missing.\n"
         "\n"
         "  --force         replace OUTPUT.mdb if it exists; without it an existing file\n"
         "                  is kept\n"
         "  --format NAME   read the input as NAME: dictd or wiktextract\n"
         "  --help          show this text\n"
+        "  --version       show the program's version\n"
         "\n"
-        "How a dictd entry becomes rows:\n"
+        "How an entry becomes rows:\n"
         "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
         "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
         "    several times gives several words.\n"
         "  - The entry's first line is its header when it spells the headword, ignoring\n"
-        "    case, punctuation and a trailing /pronunciation/ or [pronunciation]. It is\n"
-        "    left out; where it differs from the headword only by case (\"İngiltere\" for\n"
-        "    \"ingiltere\"), its spelling becomes HEAD_MULT. The pronunciation is not kept.\n"
+        "    case and punctuation, followed only by pronunciations (/.../, //...// or\n"
+        "    [...]) and a tag such as <n, masc> or <v>. It is left out; where it differs\n"
+        "    from the headword only by case (\"İngiltere\" for \"ingiltere\"), its spelling\n"
+        "    becomes HEAD_MULT. The pronunciation is not kept.\n"
+        "  - The tag's part of speech, gender and number become WORD_TYPE1, WORD_TYPE2\n"
+        "    and WORD_TYPE3 of every sense, in Turkish (<v> gives \"fiil\", <n, fem> gives\n"
+        "    \"isim\" and \"dişil\"); a tag of gender or number alone starts at WORD_TYPE1.\n"
+        "    A proper noun <pn> also gets SPECIAL \"özel\". A tag without a Turkish label\n"
+        "    is kept as written, and the summary counts it.\n"
         "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
         "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
-        "    continue the sense before. Unnumbered text is one sense with SENSE_NO 1.\n"
+        "    continue the sense before. A number that ends a line (\"foo 2.\") begins a\n"
+        "    sense whose text is on the next line, counted from 2 within the sense it\n"
+        "    follows; every such part is a sense of its own. A number that does not\n"
+        "    continue its count stays text. Unnumbered text is one sense with SENSE_NO 1.\n"
         "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
         "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
         "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
@@ -182,6 +204,10 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         out << importUsage();
         return 0;
     }
+    if (options.version) {
+        out << "kelamor-import " << KELAMOR_VERSION << "\n";
+        return 0;
+    }
     const auto format = chooseFormat(options);
     if (const auto* problem = std::get_if<QString>(&format)) {
         err << "kelamor-import: " << *problem << "\n"
@@ -189,12 +215,20 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         return kExitUsage;
     }
     if (std::get<InputFormat>(format) == InputFormat::Wiktextract) {
-        return wiktextract::runImport(options.files.front(), options.files.back(), options.force,
-                                      out, err, showProgress);
+        const bool toUser = options.files.size() == 1;
+        const QString output = toUser ? userDictionaryPath() : options.files.back();
+        if (toUser && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+            err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+                << "\n";
+            return kExitFailed;
+        }
+        return wiktextract::runImport(options.files.front(), output, options.force, out, err,
+                                      showProgress);
     }
 
     dictd::ImportSource source{options.files.front(), {}};
-    const QString& output = options.files.back();
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
     if (options.files.size() == 3) {
         source.dataPath = options.files[1];
     } else {
@@ -211,6 +245,11 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     }
     if (!options.force && QFileInfo(output).exists()) {
         err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+        return kExitFailed;
+    }
+    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+            << "\n";
         return kExitFailed;
     }
 
@@ -234,6 +273,15 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
                .arg(counts->words)
                .arg(counts->senses)
                .arg(counts->metadataEntries);
+    if (counts->unlabelledTagEntries > 0) {
+        out << QStringLiteral(
+                   "kelamor-import: tags without a Turkish label, kept as written, in "
+                   "%1 %2: %3\n")
+                   .arg(counts->unlabelledTagEntries)
+                   .arg(counts->unlabelledTagEntries == 1 ? QStringLiteral("entry")
+                                                          : QStringLiteral("entries"))
+                   .arg(counts->unlabelledTags.join(QStringLiteral(", ")));
+    }
     return 0;
 }
 

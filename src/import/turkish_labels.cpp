@@ -62,6 +62,39 @@ constexpr Row kPartsOfSpeech[] = {
     {u"symbol", u"simge"},
     {u"punct", u"noktalama işareti"},
     {u"syllable", u"hece"},
+    // FreeDict's part-of-speech tags beside the short names above ("pn", and the
+    // finer classes of its Italian and Polish dictionaries, compared without case).
+    {u"pn", u"özel isim"},
+    {u"acronym", u"kısaltma"},
+    {u"idiom", u"deyim"},
+    {u"modal", u"yardımcı fiil"},
+    {u"personalPronoun", u"kişi zamiri"},
+    {u"possessivePronoun", u"iyelik zamiri"},
+    {u"demonstrativePronoun", u"işaret zamiri"},
+    {u"interrogativePronoun", u"soru zamiri"},
+    {u"indefinitePronoun", u"belgisiz zamir"},
+    {u"possessiveAdjective", u"iyelik sıfatı"},
+    {u"participleAdjective", u"sıfat-fiil"},
+    {u"cardinalNumeral", u"asıl sayı"},
+    {u"indefiniteCardinalNumeral", u"belgisiz sayı"},
+    {u"numeralFraction", u"kesir sayısı"},
+};
+
+// Grammatical gender, by the tags' names and their one-letter forms ("n" is the neuter
+// only where a source writes genders as letters; elsewhere it is the noun).
+constexpr Row kGenders[] = {
+    {u"masc", u"eril"},         {u"masculine", u"eril"},        {u"m", u"eril"},
+    {u"fem", u"dişil"},         {u"feminine", u"dişil"},        {u"f", u"dişil"},
+    {u"neut", u"yansız"},       {u"neuter", u"yansız"},         {u"n", u"yansız"},
+    {u"ut", u"ortak cinsiyet"}, {u"common", u"ortak cinsiyet"},
+};
+
+// Grammatical number.
+constexpr Row kNumbers[] = {
+    {u"pl", u"çoğul"},
+    {u"plural", u"çoğul"},
+    {u"sg", u"tekil"},
+    {u"singular", u"tekil"},
 };
 
 // English usage tags; the Turkish edition translates its own labels into the same tags.
@@ -193,7 +226,7 @@ QHash<QString, QString> tableOf(std::span<const Row> rows) {
     QHash<QString, QString> table;
     table.reserve(static_cast<qsizetype>(rows.size()));
     for (const Row& row : rows) {
-        table.insert(QString::fromUtf16(row.from), QString::fromUtf16(row.to));
+        table.insert(key(QString::fromUtf16(row.from)), QString::fromUtf16(row.to));
     }
     return table;
 }
@@ -218,6 +251,16 @@ std::optional<QString> find(const QHash<QString, QString>& table, QStringView na
 
 std::optional<QString> partOfSpeech(QStringView name) {
     static const QHash<QString, QString> table = tableOf(kPartsOfSpeech);
+    return find(table, name);
+}
+
+std::optional<QString> grammaticalGender(QStringView name) {
+    static const QHash<QString, QString> table = tableOf(kGenders);
+    return find(table, name);
+}
+
+std::optional<QString> grammaticalNumber(QStringView name) {
+    static const QHash<QString, QString> table = tableOf(kNumbers);
     return find(table, name);
 }
 

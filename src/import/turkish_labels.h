@@ -15,6 +15,13 @@ namespace kelamor::labels {
 // "sıfat", "özel isim" ... Case is ignored.
 std::optional<QString> partOfSpeech(QStringView name);
 
+// The label of a grammatical gender ("masc", "fem", "neut", "ut", and the letters "m",
+// "f", "n"): "eril", "dişil", "yansız", "ortak cinsiyet". Case is ignored.
+std::optional<QString> grammaticalGender(QStringView name);
+
+// The label of a grammatical number ("pl", "sg"): "çoğul", "tekil". Case is ignored.
+std::optional<QString> grammaticalNumber(QStringView name);
+
 // The usage label of an English usage tag ("figuratively", "archaic", "slang" ...):
 // "mecaz", "eskimiş", "argo" ...
 std::optional<QString> usage(QStringView tag);

@@ -11,7 +11,7 @@
 namespace kelamor {
 
 class RedrawLock {
-public:
+  public:
     RedrawLock() = default;
     RedrawLock(const RedrawLock&) = delete;
     RedrawLock& operator=(const RedrawLock&) = delete;
@@ -24,7 +24,7 @@ public:
     // The locked window, or none.
     QWidget* lockedWindow() const { return locked_.data(); }
 
-private:
+  private:
     QPointer<QWidget> locked_;
     bool held_ = false;
 };

@@ -54,7 +54,8 @@ void putTextBack(ListCell& cell) {
 
 }  // namespace
 
-void SortListColumn(ListView& list, qint16 column, qint32 kind, bool orderFlag, qint32 mode) {
+void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool orderFlag,
+                    SortOrderMode mode) {
     // 1. The hourglass and the redraw lock cover both passes, so that the keys are never
     // painted.
     MousePointer savedPointer = MousePointer::Default;

@@ -9,7 +9,7 @@
 
 namespace kelamor::mdlLVSırala {
 
-// What the cells of the sorted column hold.
+// What the cells of the sorted column hold; any other value reads them as text.
 enum ColumnDataKind : qint32 { Text = 0, Number = 1, Date = 2 };
 
 // How the sort order is set: 0 ascending, 1 descending, 2 descending when the order flag
@@ -21,7 +21,8 @@ enum SortOrderMode : qint32 { AscendingMode = 0, DescendingMode = 1, ByFlagMode 
 // whose text order is the wanted order, and gets its own text back after the sort; the
 // tags of the column come back as they were. Afterwards the list's sorted flag is on
 // with the column as its key. Every step may fail alone; nothing is reported.
-void SortListColumn(ListView& list, qint16 column, qint32 kind, bool orderFlag, qint32 mode);
+void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool orderFlag,
+                    SortOrderMode mode);
 
 // Each "-" becomes a space and each digit d the digit 9 - d; other characters stay.
 // "012.5-" gives "987.4 ".

@@ -12,6 +12,9 @@ namespace kelamor {
 
 namespace {
 
+// The column of the entry number (sub-item 2), by which the entries are sorted.
+constexpr qint16 kEntryNumberColumn = 3;
+
 // Reads one column into its field; a column that cannot be read leaves the field as it
 // was, and the later steps of the row use that value.
 void readInto(DictionaryValue& field, const ResultSet& set, std::string_view column) {
@@ -26,7 +29,7 @@ void LookupViews::FillEntryList() {
     CurrentEntryFields& entry = state_.entry;
 
     // 1. Clear the rows.
-    step([&] { list.clearRows(); });
+    list.clearRows();
     // 2. Query the rows of the current word into the entry set.
     step([&] { entries = handles_.database.entriesOf(state_.currentWordId); });
     // 3. No rows, or a set that cannot be opened or counted: the list stays empty and
@@ -78,7 +81,10 @@ void LookupViews::FillEntryList() {
     // own row; a word without one falls back to the last row read.
     state_.headwordNotes = headwordNotes.value_or(HeadwordNotes{entry.PLURAL, entry.SPECIAL});
     // 6. Order the rows by entry number, as numbers.
-    step([&] { mdlLVSırala::SortListColumn(list, 3, 1, false, 2); });
+    step([&] {
+        mdlLVSırala::SortListColumn(list, kEntryNumberColumn, mdlLVSırala::Number, false,
+                                    mdlLVSırala::ByFlagMode);
+    });
     // 7. Select the current row.
     when([&] { return isAllEntriesMode(); },
          [&] {

@@ -31,12 +31,22 @@ std::optional<qint64> rowsNeeded(const QString& limitText) {
     return std::nullopt;
 }
 
-// Closes a set that a failed fill left open, so that no set outlives its view.
-void closeIfOpen(ResultSet& set) {
-    if (set.isOpen()) {
-        step([&] { set.close(); });
+// Closes the set, if it is still open, when the fill is left: a failed step ends the
+// fill at once, and no set may outlive its view.
+class CloseWhenLeft {
+  public:
+    explicit CloseWhenLeft(ResultSet& set) : set_(set) {}
+    CloseWhenLeft(const CloseWhenLeft&) = delete;
+    CloseWhenLeft& operator=(const CloseWhenLeft&) = delete;
+    ~CloseWhenLeft() {
+        if (set_.isOpen()) {
+            step([&] { set_.close(); });
+        }
     }
-}
+
+  private:
+    ResultSet& set_;
+};
 
 }  // namespace
 
@@ -48,49 +58,44 @@ void LookupViews::FillHeadwordList() {
     ListView& list = controls_.ListView1;
     ResultSet& headwords = handles_.headwordSet;
 
-    const auto failure = failureOf([&] {
-        // 1. Clear the rows.
-        list.clearRows();
-        // 2, 3. Query the rows at or after the search text into the headword set.
-        const ListingMode mode =
-            isAllEntriesMode() ? ListingMode::AllEntries : ListingMode::HeadwordsOnly;
-        const std::optional<qint64> rowLimit = headwordQuery_ == HeadwordQuery::Bounded
-                                                   ? rowsNeeded(controls_.txtSay.text())
-                                                   : std::nullopt;
-        headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode, rowLimit);
-        // 4. No rows: the list stays empty and the current word stays as it was.
-        if (!(headwords.recordCount() > 0)) {
-            headwords.close();
-            return;
-        }
-        // 5. Count the rows.
-        headwords.moveLast();
-        headwords.moveFirst();
-        const qint64 rows = headwords.recordCount();
-        // 6. List them, up to the limit.
-        for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
-            state_.currentListRow = list.addRow(headwords.value("HEAD_MULT"));
-            list.SubItems(state_.currentListRow, 1, headwords.value("WORD_ID"));
-            headwords.moveNext();
-            const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
-            // A limit that does not read as a number ends the listing here, and the fill
-            // completes, so that the views that follow show the word that is listed.
-            if (!limit || list.rowCount() == *limit) {
-                break;
-            }
-        }
-        // 7. Select the selected row again: the first row added, highlighted.
-        const int selected = list.selectedRow();
-        list.selectRow(selected);
-        // 8. Its word becomes the current word.
-        state_.currentWordId = list.subItemText(selected, 1);
-        // 9. Close the set.
+    const CloseWhenLeft closeWhenLeft(headwords);
+    // 1. Clear the rows.
+    list.clearRows();
+    // 2, 3. Query the rows at or after the search text into the headword set.
+    const ListingMode mode =
+        isAllEntriesMode() ? ListingMode::AllEntries : ListingMode::HeadwordsOnly;
+    const std::optional<qint64> rowLimit = headwordQuery_ == HeadwordQuery::Bounded
+                                               ? rowsNeeded(controls_.txtSay.text())
+                                               : std::nullopt;
+    headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode, rowLimit);
+    // 4. No rows: the list stays empty and the current word stays as it was.
+    if (!(headwords.recordCount() > 0)) {
         headwords.close();
-    });
-    if (failure) {
-        closeIfOpen(headwords);
-        throw *failure;
+        return;
     }
+    // 5. Count the rows.
+    headwords.moveLast();
+    headwords.moveFirst();
+    const qint64 rows = headwords.recordCount();
+    // 6. List them, up to the limit.
+    for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+        state_.currentListRow = list.addRow(headwords.value("HEAD_MULT"));
+        list.SubItems(state_.currentListRow, 1, headwords.value("WORD_ID"));
+        headwords.moveNext();
+        const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
+        // A limit that does not read as a number ends the listing here, and the fill
+        // completes, so that the views that follow show the word that is listed.
+        if (!limit || list.rowCount() == *limit) {
+            break;
+        }
+    }
+    // 7. Select the selected row again: the first row added, highlighted.
+    const int selected = list.selectedRow();
+    list.selectRow(selected);
+    // 8. Its word becomes the current word.
+    state_.currentWordId = list.subItemText(selected, 1);
+    // 9. Close the set.
+    headwords.close();
 }
 
 }  // namespace kelamor

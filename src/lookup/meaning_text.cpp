@@ -44,8 +44,12 @@ bool hasUnbreakableRun(const QString& text) {
 }
 
 void showText(QPlainTextEdit& box, const QString& text) {
-    const QTextOption::WrapMode wanted =
-        hasUnbreakableRun(text) ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
+    // A line breaks between words where it can and inside a word wider than the box
+    // where it must (a long compound, a web address): the box has no horizontal scroll
+    // bar, so a word that ran past its edge could not be read.
+    const QTextOption::WrapMode wanted = hasUnbreakableRun(text)
+                                             ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wanted == QTextOption::WrapAnywhere) {
         // Before the text goes in, so that it is never laid out by word boundaries.
         box.setWordWrapMode(wanted);
@@ -100,105 +104,125 @@ bool hasLabel(const ResultSet& senses) {
     return false;
 }
 
+// One composition: what it reads, its two working label texts, and the text it builds.
+// The text is built here and set into the box once at the end; it is the same text that
+// appending piece by piece to the box would leave.
+struct Composition {
+    const ListView& entries;
+    const ResultSet& senses;
+    const HeadwordNotes& notes;
+    QString text{};
+    QString headerLabels{};
+    QString senseLabels{};
+};
+
+// The origin note of the selected entry: sub-item 3 of its row.
+QString originNote(const Composition& c) {
+    return c.entries.subItemText(c.entries.selectedRow(), 3);
+}
+
+// 7.1 The header labels of a headword's first sense: the notes, then the row's labels.
+void buildHeaderLabels(Composition& c) {
+    when([&] { return isFirstSense(c.senses); },
+         [&] {
+             step([&] {
+                 c.headerLabels = meaning::joinWithSpaces(
+                     {c.notes.PLURAL, c.notes.SPECIAL, c.senses.value(kLabelColumns[0]),
+                      c.senses.value(kLabelColumns[1]), c.senses.value(kLabelColumns[2]),
+                      c.senses.value(kLabelColumns[3]), c.senses.value(kLabelColumns[4]),
+                      c.senses.value(kLabelColumns[5]), c.senses.value(kLabelColumns[6])});
+             });
+         });
+}
+
+// 7.2 The sense labels, rebuilt only on a row that has a label: a sense without labels
+// shows those of the nearest earlier one.
+void buildSenseLabels(Composition& c) {
+    when([&] { return hasLabel(c.senses); },
+         [&] { step([&] { c.senseLabels = labelsOf(c.senses); }); });
+}
+
+// 7.3 The space clean-up, on every row: runs of three spaces, then of two, become one,
+// and the ends are trimmed.
+void cleanUpSpaces(Composition& c) {
+    c.headerLabels = text::replaceEach(c.headerLabels, u"   ", u" ");
+    c.senseLabels = text::replaceEach(c.senseLabels, u"   ", u" ");
+    c.headerLabels = text::replaceEach(c.headerLabels, u"  ", u" ");
+    c.senseLabels = text::replaceEach(c.senseLabels, u"  ", u" ");
+    c.headerLabels = text::trimSpaces(c.headerLabels);
+    c.senseLabels = text::trimSpaces(c.senseLabels);
+}
+
+// 7.4 On a headword's first sense, the header line, and the origin line when the entry
+// has an origin note.
+void appendHeaderLines(Composition& c) {
+    const QString headerLine = kIndent + c.headerLabels + kLineBreak;
+    when([&] { return originNote(c) != u""; },
+         [&] { step([&] { c.text += headerLine + kIndent + originNote(c) + kLineBreak; }); },
+         [&] { c.text += headerLine; });
+}
+
+// 7.5 The sense line: its labels in brackets, unless it is a headword's first sense
+// (whose labels are on the header line) or there are none.
+void appendSenseLine(Composition& c) {
+    const auto senseLine = [&](const QString& labels) {
+        return kIndent + c.senses.value("SENSE_NO").joined() + kNumberEnd + labels +
+               c.senses.value("MEANING").joined();
+    };
+    when([&] { return isFirstSense(c.senses); },
+         [&] { step([&] { c.text += senseLine(QString()); }); },
+         [&] {
+             const QString labels =
+                 c.senseLabels != u"" ? kLabelsStart + c.senseLabels + kLabelsEnd : QString();
+             step([&] { c.text += senseLine(labels); });
+         });
+}
+
+// 7.6 The example sentence, on a line of its own.
+void appendSentence(Composition& c) {
+    when([&] { return c.senses.value("CÜMLE").differsFromText(u""); },
+         [&] {
+             step([&] { c.text += kLineBreak + c.senses.value("CÜMLE").joined() + kLineBreak; });
+         },
+         [&] { c.text += kLineBreak; });
+}
+
 }  // namespace
 
 QString LookupViews::ComposeMeaning() {
-    const ListView& entries = controls_.ListView2;
     ResultSet& senses = handles_.senseSet;
-    const HeadwordNotes& notes = state_.headwordNotes;
-
-    // The text is built here and set into the box once at the end; it is the same text
-    // that appending piece by piece to the box would leave.
-    QString text;
-    const auto append = [&](const QString& piece) { text += piece; };
+    Composition c{.entries = controls_.ListView2, .senses = senses, .notes = state_.headwordNotes};
 
     // 1. Query the senses of the current entry into the sense set.
     step([&] {
         senses =
             handles_.database.sensesOf(state_.entry.WORD_ID.queryText(), state_.currentEntryNumber);
     });
-    // 2. Both label texts start empty.
-    QString headerLabels;
-    QString senseLabels;
-    // 3, 4. The title line: the selected entry's text.
-    step([&] { text = entries.rowText(entries.selectedRow()) + kTitleEnd + kLineBreak; });
+    // 2. Both label texts start empty (as the composition made them). 3, 4. The title
+    // line: the selected entry's text.
+    step([&] { c.text = c.entries.rowText(c.entries.selectedRow()) + kTitleEnd + kLineBreak; });
     // 5. No senses, or a set that cannot be opened or counted: the title line alone.
-    bool hasRows = false;
-    step([&] { hasRows = senses.recordCount() > 0; });
-    if (hasRows) {
+    if (attempt([&] { return senses.recordCount() > 0; }).value_or(false)) {
         // 6. Move to the last row, then to the first.
         step([&] { senses.moveLast(); });
         step([&] { senses.moveFirst(); });
         // 7. One block for each sense.
-        qint64 rows = 0;
-        step([&] { rows = senses.recordCount(); });
+        const qint64 rows = attempt([&] { return senses.recordCount(); }).value_or(0);
         for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
-            // 7.1 The header labels of a headword's first sense.
-            when([&] { return isFirstSense(senses); },
-                 [&] {
-                     step([&] {
-                         headerLabels = meaning::joinWithSpaces(
-                             {notes.PLURAL, notes.SPECIAL, senses.value(kLabelColumns[0]),
-                              senses.value(kLabelColumns[1]), senses.value(kLabelColumns[2]),
-                              senses.value(kLabelColumns[3]), senses.value(kLabelColumns[4]),
-                              senses.value(kLabelColumns[5]), senses.value(kLabelColumns[6])});
-                     });
-                 });
-            // 7.2 The sense labels, rebuilt only on a row that has a label: a sense
-            // without labels shows those of the nearest earlier one.
-            when([&] { return hasLabel(senses); },
-                 [&] { step([&] { senseLabels = labelsOf(senses); }); });
-            // 7.3 The space clean-up, on every row.
-            step([&] { headerLabels = text::replaceEach(headerLabels, u"   ", u" "); });
-            step([&] { senseLabels = text::replaceEach(senseLabels, u"   ", u" "); });
-            step([&] { headerLabels = text::replaceEach(headerLabels, u"  ", u" "); });
-            step([&] { senseLabels = text::replaceEach(senseLabels, u"  ", u" "); });
-            step([&] { headerLabels = text::trimSpaces(headerLabels); });
-            step([&] { senseLabels = text::trimSpaces(senseLabels); });
-            // 7.4 The header line, and the origin line when the entry has an origin note.
-            when([&] { return isFirstSense(senses); },
-                 [&] {
-                     when([&] { return entries.subItemText(entries.selectedRow(), 3) != u""; },
-                          [&] {
-                              step([&] {
-                                  append(kIndent + headerLabels + kLineBreak + kIndent +
-                                         entries.subItemText(entries.selectedRow(), 3) +
-                                         kLineBreak);
-                              });
-                          },
-                          [&] { step([&] { append(kIndent + headerLabels + kLineBreak); }); });
-                 });
-            // 7.5 The sense line.
-            const auto senseLine = [&](const QString& labels) {
-                return kIndent + senses.value("SENSE_NO").joined() + kNumberEnd + labels +
-                       senses.value("MEANING").joined();
-            };
-            when([&] { return isFirstSense(senses); },
-                 [&] { step([&] { append(senseLine(QString())); }); },
-                 [&] {
-                     when([&] { return senseLabels != u""; },
-                          [&] {
-                              step([&] {
-                                  append(senseLine(kLabelsStart + senseLabels + kLabelsEnd));
-                              });
-                          },
-                          [&] { step([&] { append(senseLine(QString())); }); });
-                 });
-            // 7.6 The example sentence, on a line of its own.
-            when(
-                [&] { return senses.value("CÜMLE").differsFromText(u""); },
-                [&] {
-                    step([&] { append(kLineBreak + senses.value("CÜMLE").joined() + kLineBreak); });
-                },
-                [&] { step([&] { append(kLineBreak); }); });
+            buildHeaderLabels(c);
+            buildSenseLabels(c);
+            cleanUpSpaces(c);
+            when([&] { return isFirstSense(senses); }, [&] { appendHeaderLines(c); });
+            appendSenseLine(c);
+            appendSentence(c);
             // 7.7 On to the next sense.
             step([&] { senses.moveNext(); });
         }
     }
     // 8. Close the set.
     step([&] { senses.close(); });
-    meaning::showText(controls_.txtAnlam, text);
-    return text;
+    meaning::showText(controls_.txtAnlam, c.text);
+    return c.text;
 }
 
 }  // namespace kelamor

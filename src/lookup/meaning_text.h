@@ -23,8 +23,8 @@ QString joinWithSpaces(std::initializer_list<DictionaryValue> values);
 // window for minutes.
 bool hasUnbreakableRun(const QString& text);
 
-// Puts the text into the meaning box, wrapped at word boundaries, or anywhere when it
-// has an unbreakable run.
+// Puts the text into the meaning box, wrapped at word boundaries and inside the words
+// that are wider than the box, or anywhere when it has an unbreakable run.
 void showText(QPlainTextEdit& box, const QString& text);
 
 }  // namespace kelamor::meaning

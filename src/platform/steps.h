@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace kelamor {
@@ -48,6 +49,16 @@ bool step(F&& f) {
         qCDebug(lcSteps, "step skipped: %s", failure->what());
     }
     return !failure;
+}
+
+// Runs one step that gives a value: the value, or nothing when the step failed (logged
+// as step() logs it). For a value that may not be had, as in `if (!row) return;`.
+template <std::invocable F>
+requires(!std::is_void_v<std::invoke_result_t<F>>)
+    std::optional<std::remove_cvref_t<std::invoke_result_t<F>>> attempt(F&& f) {
+    std::optional<std::remove_cvref_t<std::invoke_result_t<F>>> result;
+    step([&] { result.emplace(std::forward<F>(f)()); });
+    return result;
 }
 
 // A test that guards steps. When the test's value cannot be had, the guarded steps run

@@ -65,7 +65,10 @@ std::optional<QDateTime> readDateTime(QStringView text) {
 QString numberText(double value) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    // The shortest digits that read back as the same number, written out in full: other
+    // tools store whole numbers as reals, and a sense number of 1000000 must not show as
+    // 1e+06, nor a word id of 501.0 as anything but 501.
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 QString formatNumberPattern(double value) {

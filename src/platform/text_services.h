@@ -23,8 +23,8 @@ std::optional<QDateTime> readDateTime(QStringView text);
 // 30 December 1899, midnight: the date-time that stands for "no date".
 QDateTime zeroDateTime();
 
-// A number in its decimal text form, with the locale's decimal separator and no group
-// separators: 501, 12.5 (or 12,5), -0.25.
+// A number in its decimal text form, with the locale's decimal separator, no group
+// separators and never an exponent: 501, 12.5 (or 12,5), -0.25, 1000000, 0.0000001.
 QString numberText(double value);
 
 // The number with at least twenty integer digits, the locale's decimal separator and

@@ -4,6 +4,7 @@
 #include "platform/steps.h"
 #include "store/engine_error.h"
 #include "store/turkish_collation.h"
+#include "store/value_text.h"
 
 #include <QFile>
 #include <QUrl>
@@ -48,6 +49,12 @@ QByteArray fileUri(const QString& path, bool readOnly, bool immutable) {
 }  // namespace
 
 namespace {
+
+// Finalizes a prepared statement.
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Prepares one statement; fails with the engine's message.
 StatementHandle prepare(sqlite3* db, std::string_view sql) {
@@ -101,17 +108,23 @@ class StatementCache {
     std::vector<StatementHandle> idle_;
 };
 
-void StatementReturn::operator()(sqlite3_stmt* raw) const {
-    StatementHandle statement(raw);
-    // The reset ends the statement's read of the file, as finalizing it would.
-    sqlite3_reset(raw);
-    sqlite3_clear_bindings(raw);
-    if (const std::shared_ptr<StatementCache> kept = cache.lock()) {
-        kept->keep(std::move(statement));
-    }
-}
-
 namespace {
+
+// Gives a result set's statement back to its connection's cache when the set is
+// released; finalizes it when the connection has been closed since.
+struct StatementReturn {
+    std::weak_ptr<StatementCache> cache;
+    void operator()(sqlite3_stmt* raw) const {
+        StatementHandle statement(raw);
+        // The reset ends the statement's read of the file, as finalizing it would.
+        sqlite3_reset(raw);
+        sqlite3_clear_bindings(raw);
+        if (const std::shared_ptr<StatementCache> kept = cache.lock()) {
+            kept->keep(std::move(statement));
+        }
+    }
+};
+using LeasedStatement = std::unique_ptr<sqlite3_stmt, StatementReturn>;
 
 // A statement of the query from the cache, or a new one; the cache takes it back when
 // it is released.
@@ -135,16 +148,29 @@ void bindTexts(sqlite3* db, sqlite3_stmt* statement, const std::vector<QByteArra
 
 // ---- ResultSet ----
 
-void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+class ResultSet::Lease {
+  public:
+    explicit Lease(LeasedStatement statement) : statement_(std::move(statement)) {}
+    sqlite3_stmt* get() const { return statement_.get(); }
+    // The cache the statement goes back to; none once the connection has been closed.
+    std::shared_ptr<StatementCache> cache() const { return statement_.get_deleter().cache.lock(); }
 
-ResultSet::ResultSet(LeasedStatement statement, sqlite3* db, std::vector<QByteArray> parameters)
+  private:
+    LeasedStatement statement_;
+};
+
+ResultSet::ResultSet() = default;
+ResultSet::ResultSet(ResultSet&&) noexcept = default;
+ResultSet& ResultSet::operator=(ResultSet&&) noexcept = default;
+ResultSet::~ResultSet() = default;
+
+ResultSet::ResultSet(std::unique_ptr<Lease> statement, sqlite3* db,
+                     std::vector<QByteArray> parameters)
     : statement_(std::move(statement)), db_(db), parameters_(std::move(parameters)) {
-    const int columns = sqlite3_column_count(statement_.get());
+    const int columns = sqlite3_column_count(statement_->get());
     columnNames_.reserve(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
-        const char* name = sqlite3_column_name(statement_.get(), i);
+        const char* name = sqlite3_column_name(statement_->get(), i);
         columnNames_.emplace_back(name != nullptr ? name : "");
     }
     stepToNextRow();
@@ -154,7 +180,7 @@ sqlite3_stmt* ResultSet::open() const {
     if (!statement_) {
         fail("the result set is not open");
     }
-    return statement_.get();
+    return statement_->get();
 }
 
 void ResultSet::stepToNextRow() {
@@ -177,15 +203,14 @@ qint64 ResultSet::recordCount() const {
 std::optional<qint64> ResultSet::countBesideFirstRow() const {
     // The connection's cache goes with the connection: a set that outlived its
     // connection counts by stepping itself.
-    const std::shared_ptr<StatementCache> cache = statement_.get_deleter().cache.lock();
+    const std::shared_ptr<StatementCache> cache = statement_->cache();
     if (!cache) {
         return std::nullopt;
     }
-    std::optional<qint64> counted;
-    step([&] {
-        LeasedStatement counter = leaseStatement(db_, cache, sqlite3_sql(statement_.get()));
+    qint64 rows = 0;
+    const std::optional<StepFailed> failure = failureOf([&] {
+        LeasedStatement counter = leaseStatement(db_, cache, sqlite3_sql(statement_->get()));
         bindTexts(db_, counter.get(), parameters_);
-        qint64 rows = 0;
         for (int rc = sqlite3_step(counter.get()); rc != SQLITE_DONE;
              rc = sqlite3_step(counter.get())) {
             if (rc != SQLITE_ROW) {
@@ -193,9 +218,8 @@ std::optional<qint64> ResultSet::countBesideFirstRow() const {
             }
             ++rows;
         }
-        counted = rows;
     });
-    return counted;
+    return failure ? std::nullopt : std::optional(rows);
 }
 
 void ResultSet::moveLast() {
@@ -296,12 +320,25 @@ void ResultSet::close() {
 
 // ---- WriteStatement ----
 
-WriteStatement::WriteStatement(StatementHandle statement, sqlite3* db)
+class WriteStatement::Prepared {
+  public:
+    explicit Prepared(StatementHandle statement) : statement_(std::move(statement)) {}
+    sqlite3_stmt* get() const { return statement_.get(); }
+
+  private:
+    StatementHandle statement_;
+};
+
+WriteStatement::WriteStatement(WriteStatement&&) noexcept = default;
+WriteStatement& WriteStatement::operator=(WriteStatement&&) noexcept = default;
+WriteStatement::~WriteStatement() = default;
+
+WriteStatement::WriteStatement(std::unique_ptr<Prepared> statement, sqlite3* db)
     : statement_(std::move(statement)), db_(db) {}
 
 template <class Values>
 void WriteStatement::runWith(const Values& values) {
-    sqlite3_stmt* statement = statement_.get();
+    sqlite3_stmt* statement = statement_ ? statement_->get() : nullptr;
     if (statement == nullptr) {
         fail("the statement is not prepared");
     }
@@ -362,6 +399,7 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     check(sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), raw);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     registerTurkishCollation(raw);
+    registerValueTextFunction(raw);
     if (readOnly) {
         // Sorting and distinct work stays in memory: no temporary files anywhere.
         database.execute("PRAGMA query_only = 1; PRAGMA temp_store = MEMORY;");
@@ -396,12 +434,13 @@ ResultSet Database::openResultSet(std::string_view sql,
         texts.push_back(parameter.toUtf8());
     }
     bindTexts(db, statement.get(), texts);
-    return ResultSet(std::move(statement), db, std::move(texts));
+    return ResultSet(std::make_unique<ResultSet::Lease>(std::move(statement)), db,
+                     std::move(texts));
 }
 
 WriteStatement Database::prepareWrite(std::string_view sql) const {
     sqlite3* db = connection();
-    return WriteStatement(prepare(db, sql), db);
+    return WriteStatement(std::make_unique<WriteStatement::Prepared>(prepare(db, sql)), db);
 }
 
 void Database::execute(const std::string& sql) const {

@@ -27,31 +27,17 @@ struct sqlite3_stmt;
 
 namespace kelamor {
 
-// Finalizes a prepared statement.
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const;
-};
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-// The released statements of one connection, ready to run again.
+// The kept statements of one connection, ready to run again; a detail of database.cpp.
 class StatementCache;
-
-// Gives a result set's statement back to its connection's cache when the set is
-// released; finalizes it when the connection has been closed since.
-struct StatementReturn {
-    std::weak_ptr<StatementCache> cache;
-    void operator()(sqlite3_stmt* statement) const;
-};
-using LeasedStatement = std::unique_ptr<sqlite3_stmt, StatementReturn>;
 
 class ResultSet {
   public:
     // A handle that was never filled.
-    ResultSet() = default;
-    ResultSet(ResultSet&&) noexcept = default;
+    ResultSet();
+    ResultSet(ResultSet&&) noexcept;
     // Filling a handle releases the set it held.
-    ResultSet& operator=(ResultSet&&) noexcept = default;
-    ~ResultSet() = default;
+    ResultSet& operator=(ResultSet&&) noexcept;
+    ~ResultSet();
 
     bool isOpen() const { return statement_ != nullptr; }
 
@@ -73,7 +59,10 @@ class ResultSet {
 
   private:
     friend class Database;
-    ResultSet(LeasedStatement statement, sqlite3* db, std::vector<QByteArray> parameters);
+    // The set's statement, lent by its connection's cache and given back when the set
+    // is released.
+    class Lease;
+    ResultSet(std::unique_ptr<Lease> statement, sqlite3* db, std::vector<QByteArray> parameters);
 
     sqlite3_stmt* open() const;  // fails when the set is closed
     void stepToNextRow();
@@ -82,7 +71,7 @@ class ResultSet {
     std::optional<qint64> countBesideFirstRow() const;
     int columnIndex(std::string_view columnName) const;
 
-    LeasedStatement statement_;
+    std::unique_ptr<Lease> statement_;
     sqlite3* db_ = nullptr;
     std::vector<QByteArray> parameters_;  // as bound, for the statement that counts
     std::vector<std::string> columnNames_;
@@ -98,9 +87,9 @@ class ResultSet {
 // A statement that the tools which write dictionaries run many times with new values.
 class WriteStatement {
   public:
-    WriteStatement(WriteStatement&&) noexcept = default;
-    WriteStatement& operator=(WriteStatement&&) noexcept = default;
-    ~WriteStatement() = default;
+    WriteStatement(WriteStatement&&) noexcept;
+    WriteStatement& operator=(WriteStatement&&) noexcept;
+    ~WriteStatement();
 
     // Binds the values to ?1 .. ?n (texts, numbers, Null) and runs the statement once.
     void run(std::initializer_list<DictionaryValue> values);
@@ -108,11 +97,13 @@ class WriteStatement {
 
   private:
     friend class Database;
-    WriteStatement(StatementHandle statement, sqlite3* db);
+    // The prepared statement, finalized with the handle.
+    class Prepared;
+    WriteStatement(std::unique_ptr<Prepared> statement, sqlite3* db);
     template <class Values>
     void runWith(const Values& values);
 
-    StatementHandle statement_;
+    std::unique_ptr<Prepared> statement_;
     sqlite3* db_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/steps.h"
 #include "store/turkish_collation.h"
+#include "store/value_text.h"
 
 #include <QFile>
 
@@ -46,7 +47,10 @@ std::string equalsParameter(const Database& database, std::string_view table,
     if (comparesWithTextDirectly(database.declaredType(table, column))) {
         return sqlOf(name, " = ", bound);
     }
-    return sqlOf("CAST(", name, " AS TEXT) = ", bound);
+    // Without affinity the value is compared as the text the program shows for it: a
+    // CAST would make the real 501.0 "501.0", while the list shows it, and the views
+    // bind it, as "501".
+    return sqlOf(kValueTextFunction, "(", name, ") = ", bound);
 }
 
 void checkColumns(const Database& database, std::string_view table, std::string_view columns) {
@@ -114,10 +118,23 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
 
 const Dictionary::Opened& Dictionary::current() const {
     // A closed dictionary stays closed, and its queries fail.
-    if (opened_.database.isOpen() && stampOf(path_) != opened_.stamp) {
-        // On failure the old open stays, with its old stamp, so the next query tries
-        // again: the views show nothing until the file can be read.
-        opened_ = openAt(path_);
+    if (!opened_.database.isOpen()) {
+        return opened_;
+    }
+    const std::optional<FileStamp> now = stampOf(path_);
+    if (now == opened_.stamp || (refused_.has_value() && *refused_ == now)) {
+        return opened_;
+    }
+    // A file moved away or deleted stays readable through the connection that has it
+    // open, and a replacement that fails the checks (a half-copied file, another
+    // program's) must not blank the views: the open one is kept until a good file comes.
+    const auto failure = failureOf([&] { opened_ = openAt(path_); });
+    if (failure) {
+        refused_ = now;
+        qCDebug(lcSteps, "the dictionary at the path cannot be opened, the open one is read: %s",
+                failure->what());
+    } else {
+        refused_.reset();
     }
     return opened_;
 }

@@ -29,8 +29,9 @@ class Dictionary {
     bool isOpen() const { return opened_.database.isOpen(); }
 
     // Each query reads the file as it is now: a file that was written, overwritten or
-    // replaced since the last query is opened and checked anew first, and while it
-    // cannot be, the query fails with the engine's message.
+    // replaced since the last query is opened and checked anew first. When the path holds
+    // no file any more, or one that fails the open, the queries go on reading the file
+    // that is open, and a good file that appears at the path later is taken up.
     //
     // The distinct HEAD_MULT, WORD_ID, MULT_NO at or after `searchText` in Turkish order,
     // ordered by HEAD_MULT, WORD_ID, MULT_NO; at most `rowLimit` rows when given.
@@ -47,8 +48,8 @@ class Dictionary {
   private:
     // The queries, made once at open for the column types of the file: a column is
     // compared with a bound text as "WORD_ID = ?1" where its type makes SQLite compare it
-    // as the text it holds, else through a CAST, which finds the same rows without the
-    // index.
+    // as the text it holds, else through VALUE_TEXT, the text the program gives its value,
+    // which finds the same rows without the index.
     struct Queries {
         std::string headwordsOnly;
         std::string allEntries;
@@ -86,6 +87,9 @@ class Dictionary {
 
     QString path_;
     mutable Opened opened_;
+    // The stamp of the path (none: no file) when its file last failed to open; that file
+    // is not tried again until the path holds another.
+    mutable std::optional<std::optional<FileStamp>> refused_;
 };
 
 }  // namespace kelamor

@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QTextOption>
+
+#include <limits>
 
 namespace kelamor {
 
@@ -32,9 +35,18 @@ QFont designFont(const QString& family, qreal pointSize) {
     return font;
 }
 
+// The text boxes have no length limit of their own: Qt's default of 32767 characters
+// would cut a long pasted search text, or a long headword copied into a box.
+void liftLengthLimit(QLineEdit& box) {
+    box.setMaxLength(std::numeric_limits<int>::max());
+}
+
+// The program's icon: every image of kelamor.ico (16, 32 and 48 pixels, each in 16
+// colours, 256 colours and full colour; Qt reads them all), and for the larger sizes a
+// task switcher or dock shows, which the ICO does not hold, the PNG icons.
 QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    QIcon icon(QStringLiteral(":/images/kelamor.ico"));
+    for (const int size : {64, 128, 256}) {
         icon.addFile(QStringLiteral(":/images/kelamor-%1.png").arg(size), QSize(size, size));
     }
     return icon;
@@ -78,6 +90,7 @@ void frmAra::placeControls() {
     txtSay.setObjectName(QStringLiteral("txtSay"));
     txtSay.setGeometry(80, 16, 33, 21);
     txtSay.setText(QStringLiteral("20"));
+    liftLengthLimit(txtSay);
 
     chkAra.setObjectName(QStringLiteral("chkAra"));
     chkAra.setGeometry(120, 24, 13, 13);
@@ -86,6 +99,7 @@ void frmAra::placeControls() {
     txtAranacak.setObjectName(QStringLiteral("txtAranacak"));
     txtAranacak.setGeometry(144, 16, 169, 21);
     txtAranacak.setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    liftLengthLimit(txtAranacak);
 
     chkArama.setObjectName(QStringLiteral("chkArama"));
     chkArama.setGeometry(320, 24, 13, 13);
@@ -94,6 +108,9 @@ void frmAra::placeControls() {
     lblAra2.setObjectName(QStringLiteral("lblAra2"));
     lblAra2.setGeometry(360, 16, 42, 23);
     lblAra2.setFont(designFont(QStringLiteral("Arial"), 12));
+    // A focused push button takes Enter as well as Space, as on every desktop; outside a
+    // dialog Qt gives it Enter only when it is an auto-default button.
+    lblAra2.setAutoDefault(true);
     // The button is drawn in its own background colour, white.
     lblAra2.setStyleSheet(QStringLiteral(
         "QPushButton { background-color: white; color: black; border: 1px solid #9a9a9a; }"
@@ -103,6 +120,7 @@ void frmAra::placeControls() {
     Text1.setObjectName(QStringLiteral("Text1"));
     Text1.setGeometry(448, 16, 113, 19);
     Text1.setVisible(false);
+    liftLengthLimit(Text1);
 
     ListView1.setObjectName(QStringLiteral("ListView1"));
     ListView1.setGeometry(8, 72, 145, 297);
@@ -117,6 +135,7 @@ void frmAra::placeControls() {
     txtAnlam.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAnlam.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtAnlam.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtAnlam.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Tab moves on to the next control, as everywhere else on the window.
     txtAnlam.setTabChangesFocus(true);
 }

@@ -95,12 +95,9 @@ void frmAra::chkAra_Click() {
 
 void frmAra::ListView1_ItemClick() {
     // A row that the headword fill left without its word id has nothing to look up.
-    const auto wordId = [&]() -> std::optional<QString> {
-        std::optional<QString> id;
-        step([&] { id = ListView1.subItemText(ListView1.selectedRow(), 1); });
-        return id && !id->isEmpty() ? id : std::nullopt;
-    }();
-    if (!wordId) {
+    const std::optional<QString> wordId =
+        attempt([&] { return ListView1.subItemText(ListView1.selectedRow(), 1); });
+    if (!wordId || wordId->isEmpty()) {
         return;
     }
     redrawLock_.request(ListView1);
@@ -111,8 +108,8 @@ void frmAra::ListView1_ItemClick() {
 }
 
 void frmAra::ListView2_ItemClick() {
-    std::optional<QString> entryNumber;
-    step([&] { entryNumber = ListView2.subItemText(ListView2.selectedRow(), 2); });
+    const std::optional<QString> entryNumber =
+        attempt([&] { return ListView2.subItemText(ListView2.selectedRow(), 2); });
     if (!entryNumber) {
         return;
     }
@@ -123,8 +120,8 @@ void frmAra::ListView2_ItemClick() {
 }
 
 void frmAra::ListView1_DblClick() {
-    std::optional<QString> headword;
-    step([&] { headword = ListView1.rowText(ListView1.selectedRow()); });
+    const std::optional<QString> headword =
+        attempt([&] { return ListView1.rowText(ListView1.selectedRow()); });
     if (!headword) {
         return;  // no selected headword: nothing to look up
     }

@@ -1,5 +1,8 @@
-// Telling the user that the dictionary could not be opened, before the program ends.
+// Telling the user that the dictionary could not be opened, or was found nowhere,
+// before the program ends.
 #pragma once
+
+#include "store/dictionary_path.h"
 
 #include <QString>
 
@@ -8,7 +11,12 @@ namespace kelamor {
 // The text of the message: the engine's words and the file's path.
 QString openFailureMessage(const QString& engineError, const QString& path);
 
-// Prints the message on standard error and shows it in one message box.
+// The text of the message when no place held a dictionary: every place tried, in order,
+// and how kelamor-import makes one at `userDictionary`, where the search finds it.
+QString noDictionaryMessage(const std::vector<TriedPlace>& tried, const QString& userDictionary);
+
+// Print the message on standard error and show it in one message box.
 void reportOpenFailure(const QString& engineError, const QString& path);
+void reportNoDictionary(const std::vector<TriedPlace>& tried, const QString& userDictionary);
 
 }  // namespace kelamor

@@ -90,6 +90,40 @@ TEST(Import, ConvertsPlainGzipAndDictzipDataAlike) {
     }
 }
 
+TEST(Import, HeaderTagsBecomeTheLabelsOfEverySense) {
+    const DictdFixture fixture({
+        {u"kalem"_s, u"Kalem /kaˈlem/ <n, masc>\npen 2.\nreed for writing\n"_s},
+        {u"yazmak"_s, u"yazmak //jazˈmak// <v>\n1. to write\n2. to note down\n"_s},
+        {u"yazıcı"_s, u"Yazıcı /jazɯˈdʒɯ/ <pn>\na family name\n"_s},
+        {u"silgi"_s, u"silgi /silˈɟi/ <gerund>\neraser\n"_s},
+        {u"defter"_s, u"defter /defˈter/\nnotebook\n"_s},
+    });
+    const QString output = fixture.filePath(u"words.mdb"_s);
+    const ToolRun run = runTool({fixture.indexPath(), output});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"5 words, 7 senses"_s)) << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(u"tags without a Turkish label, kept as written, in 1 entry: gerund"_s))
+        << run.out.toStdString();
+
+    const Dictionary dictionary = Dictionary::open(output);
+    EXPECT_EQ(rowsOf(dictionary.entriesOf(u"1"_s), {"HEAD_MULT", "SPECIAL"}),
+              QStringList{u"Kalem|NULL"_s});
+    EXPECT_EQ(rowsOf(dictionary.entriesOf(u"3"_s), {"HEAD_MULT", "SPECIAL"}),
+              QStringList{u"Yazıcı|özel"_s});
+    const auto senses = [&](const QString& wordId) {
+        return rowsOf(dictionary.sensesOf(wordId, u"0"_s),
+                      {"SENSE_NO", "WORD_TYPE1", "WORD_TYPE2", "WORD_TYPE3", "MEANING"});
+    };
+    EXPECT_EQ(senses(u"1"_s),
+              (QStringList{u"1|isim|eril|NULL|pen"_s, u"2|isim|eril|NULL|reed for writing"_s}));
+    EXPECT_EQ(senses(u"2"_s),
+              (QStringList{u"1|fiil|NULL|NULL|to write"_s, u"2|fiil|NULL|NULL|to note down"_s}));
+    EXPECT_EQ(senses(u"3"_s), QStringList{u"1|özel isim|NULL|NULL|a family name"_s});
+    EXPECT_EQ(senses(u"4"_s), QStringList{u"1|gerund|NULL|NULL|eraser"_s});
+    EXPECT_EQ(senses(u"5"_s), QStringList{u"1|NULL|NULL|NULL|notebook"_s});
+}
+
 TEST(Import, FindsTheDataBesideTheIndex) {
     const DictdFixture fixture(kEntries, DictCompression::Dictzip);
     const ToolRun run = runTool({fixture.indexPath(), fixture.filePath(u"out.mdb"_s)});
@@ -161,12 +195,42 @@ TEST(Import, ReplacesAnExistingFileOnlyWithForce) {
         << "the index itself is never the output";
 }
 
+TEST(Import, WithoutAnOutputWritesTheUsersDictionary) {
+    const QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
+    const QString expected = home.filePath(u"data/kelamor/Kelamor.mdb"_s);
+    const DictdFixture fixture(kEntries, DictCompression::Dictzip);
+
+    const ToolRun made = runTool({fixture.indexPath()});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    EXPECT_TRUE(made.out.contains(u"wrote "_s + expected + u':')) << made.out.toStdString();
+    EXPECT_EQ(rowsOf(Dictionary::open(expected).entriesOf(u"2"_s), {"HEAD_MULT"}),
+              QStringList{u"ayva"_s});
+
+    const ToolRun refused = runTool({fixture.indexPath()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(expected + u" already exists; use --force"_s))
+        << refused.err.toStdString();
+    EXPECT_EQ(runTool({u"--force"_s, fixture.indexPath()}).status, 0);
+
+    // A file where the folder should be: the folder cannot be made, nothing is written.
+    qputenv("XDG_DATA_HOME", fixture.indexPath().toUtf8());
+    const ToolRun blocked = runTool({fixture.indexPath()});
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_TRUE(blocked.err.contains(u"cannot create the folder"_s)) << blocked.err.toStdString();
+    qunsetenv("XDG_DATA_HOME");
+}
+
 TEST(Import, UsageHelpAndProgress) {
     EXPECT_EQ(runTool({}).status, 2);
     EXPECT_EQ(runTool({u"--fast"_s, u"a.index"_s, u"a.mdb"_s}).status, 2);
     const ToolRun help = runTool({u"--help"_s});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(u"CONTEXT1"_s) && help.out.contains(u"--force"_s));
+    const ToolRun version = runTool({u"--version"_s});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, u"kelamor-import " KELAMOR_VERSION "\n"_s);
 
     std::vector<std::pair<QString, QString>> many;
     for (int i = 0; i < 1000; ++i) {

@@ -130,7 +130,8 @@ TEST_F(SortTest, OrdersByKindModeAndColumn) {
     };
     for (const Case& c : cases) {
         fill(c.column, c.cells);
-        SortListColumn(list, static_cast<qint16>(c.column), c.kind, c.flag, c.mode);
+        SortListColumn(list, static_cast<qint16>(c.column), static_cast<ColumnDataKind>(c.kind),
+                       c.flag, static_cast<SortOrderMode>(c.mode));
         EXPECT_EQ(column(c.column), c.expected) << c.name;
         EXPECT_TRUE(list.isSorted()) << c.name;
         EXPECT_EQ(list.sortKey(), c.column - 1) << c.name;
@@ -141,7 +142,7 @@ TEST_F(SortTest, ModeThreeKeepsTheSortOrder) {
     for (const ListSortOrder before : {ListSortOrder::Ascending, ListSortOrder::Descending}) {
         fill(3, texts({u"2", u"10", u"1"}));
         list.setSortOrder(before);
-        SortListColumn(list, 3, Number, true, 3);
+        SortListColumn(list, 3, Number, true, static_cast<SortOrderMode>(3));
         EXPECT_EQ(list.sortOrder(), before);
         EXPECT_EQ(column(3), before == ListSortOrder::Ascending ? texts({u"1", u"2", u"10"})
                                                                 : texts({u"10", u"2", u"1"}));

@@ -1,6 +1,5 @@
 // The entry list: numeric entry order, the entry texts, the selection in both modes, and
 // what a word without rows leaves.
-#include "lookup/select_by_prefix.h"
 #include "lookup_fixture.h"
 
 namespace kelamor::testing {
@@ -34,7 +33,7 @@ TEST_F(EntryList, ListsEntriesInNumericOrderAndSelectsTheHeadword) {
     EXPECT_EQ(numbers, QStringList({u"0"_s, u"1"_s, u"2"_s, u"10"_s}));
     EXPECT_EQ(ListView2.subItemText(1, 1), u"7"_s);
     EXPECT_EQ(ListView2.subItemText(1, 3), u"Arapça"_s);
-    EXPECT_EQ(selected(ListView2), 1);
+    EXPECT_EQ(selectedRow(ListView2), 1);
     EXPECT_EQ(state.currentEntryNumber, u"0"_s);
     // The entry fields hold the last row in the query's order ("2"), whatever is selected.
     EXPECT_EQ(state.entry.MULT_NO.joined(), u"2"_s);
@@ -54,20 +53,38 @@ TEST_F(EntryList, JoinsTheSuffixOnlyWhenThereIsOne) {
 }
 
 TEST_F(EntryList, AllEntriesModeLandsOnTheEntrySelectedInTheHeadwordList) {
-    open(kalem());
+    // Word 9 has the entries 10 and 9, which the engine gives in text order, 10 first;
+    // "kitapçı" comes without a word id.
+    open(kalem() + wordRow(u"kitap kurdu"_s, u"9"_s, u"10"_s) +
+         wordRow(u"kitap evi"_s, u"9"_s, u"9"_s) + wordRow(u"kitapçı"_s, {}, u"0"_s));
     chkAra.setChecked(true);
+    // Two rows, so that a fill from "kalem k" or "kitap e" ends before "kitapçı".
+    txtSay.setText(u"2"_s);
     txtAranacak.setText(u"kalem k"_s);
     views.FillHeadwordList();
     ASSERT_EQ(ListView1.rowText(1), u"kalem kulak"_s);
     views.FillEntryList();
     EXPECT_EQ(Text1.text(), u"kalem kulak"_s);
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kalem kulak"_s);
+    EXPECT_EQ(ListView2.rowText(*selectedRow(ListView2)), u"kalem kulak"_s);
     EXPECT_EQ(state.currentEntryNumber, u"10"_s);
 
-    // No row begins with the text: the selection stays on the first row added.
-    Text1.setText(u"başka"_s);
-    Module1::SelectByPrefix(ListView2, Text1);
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"kalem kulak"_s);
+    txtAranacak.setText(u"kitap e"_s);
+    views.FillHeadwordList();
+    views.FillEntryList();
+    EXPECT_EQ(ListView2.rowText(*selectedRow(ListView2)), u"kitap evi"_s);
+    EXPECT_EQ(state.currentEntryNumber, u"9"_s);
+
+    // The headword fill stops at the row without a word id, which it has selected, so the
+    // entry list is word 9's again and no row of it begins with "kitapçı": the selection
+    // stays on the first row added, which the sort has moved below the other.
+    txtAranacak.setText(u"kitapç"_s);
+    EXPECT_THROW(views.FillHeadwordList(), StepFailed);
+    ASSERT_EQ(ListView1.rowText(*selectedRow(ListView1)), u"kitapçı"_s);
+    views.FillEntryList();
+    EXPECT_EQ(Text1.text(), u"kitapçı"_s);
+    EXPECT_EQ(rowTexts(ListView2), QStringList({u"kitap evi"_s, u"kitap kurdu"_s}));
+    EXPECT_EQ(selectedRow(ListView2), 2);
+    EXPECT_EQ(state.currentEntryNumber, u"10"_s);
 }
 
 TEST_F(EntryList, AWordWithoutRowsKeepsEverythingAsItWas) {
@@ -94,7 +111,7 @@ TEST_F(EntryList, NullSubItemsStayEmpty) {
     EXPECT_EQ(ListView2.subItemText(2, 3), QString());  // Null LANGUAGE1
     // The engine gives the Null entry number first, so that row was added first and
     // ends selected.
-    EXPECT_EQ(ListView2.rowText(*selected(ListView2)), u"ev eşyası"_s);
+    EXPECT_EQ(ListView2.rowText(*selectedRow(ListView2)), u"ev eşyası"_s);
     EXPECT_EQ(state.currentEntryNumber, QString());
 }
 

@@ -35,7 +35,7 @@ TEST_F(HeadwordList, TheLimitEndsTheListing) {
         state.currentWordId.clear();
         views.FillHeadwordList();
         EXPECT_EQ(ListView1.rowCount(), c.rows) << "limit '" << c.limit << "'";
-        EXPECT_EQ(selected(ListView1), 1) << c.limit;
+        EXPECT_EQ(selectedRow(ListView1), 1) << c.limit;
         EXPECT_EQ(state.currentWordId, u"1"_s) << c.limit;
         EXPECT_FALSE(handles.headwordSet.isOpen()) << c.limit;
     }
@@ -92,7 +92,7 @@ TEST_F(HeadwordList, SearchBeyondEveryHeadwordKeepsTheCurrentWord) {
     txtAranacak.setText(u"zzz"_s);
     views.FillHeadwordList();
     EXPECT_EQ(ListView1.rowCount(), 0);
-    EXPECT_FALSE(selected(ListView1).has_value());
+    EXPECT_FALSE(selectedRow(ListView1).has_value());
     EXPECT_EQ(state.currentWordId, u"7"_s);
     EXPECT_FALSE(handles.headwordSet.isOpen());
 }

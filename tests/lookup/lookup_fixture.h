@@ -6,8 +6,10 @@
 #include "lists/list_view.h"
 #include "lookup/lookup_views.h"
 #include "platform/steps.h"
+#include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
+#include "support/lookup_widgets.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,7 +23,7 @@
 
 namespace kelamor::testing {
 
-class LookupFixture : public ::testing::Test {
+class LookupFixture : public ::testing::Test, protected LookupWidgets {
   protected:
     void open(const QString& dataSql) {
         fixture_.emplace(FixtureDictionary::withData(dataSql));
@@ -36,34 +38,6 @@ class LookupFixture : public ::testing::Test {
         views.FillEntryList();
         return views.ComposeMeaning();
     }
-
-    static QStringList rowTexts(const ListView& list) {
-        QStringList texts;
-        for (int i = 1; i <= list.rowCount(); ++i) {
-            texts << list.rowText(i);
-        }
-        return texts;
-    }
-
-    static std::optional<int> selected(const ListView& list) {
-        std::optional<int> index;
-        step([&] { index = list.selectedRow(); });
-        return index;
-    }
-
-    RedrawLock lock;
-    QLineEdit txtAranacak;
-    QLineEdit txtSay{QStringLiteral("20")};
-    QCheckBox chkAra;
-    QLineEdit Text1;
-    QPlainTextEdit txtAnlam;
-    ListView ListView1{headwordListColumns(), lock};
-    ListView ListView2{entryListColumns(), lock};
-    DictionaryHandles handles;
-    LookupState state;
-    LookupViews views{
-        handles, state,
-        LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}};
 
   private:
     std::optional<FixtureDictionary> fixture_;

@@ -97,7 +97,8 @@ TEST_F(Compositions, LabelsHeaderLinesAndNulls) {
          senseRow("'1'", "'0'", "2", "'isim', NULL, NULL, NULL, NULL, NULL, NULL", "'konut'",
                   "NULL"),
          "ev", lines({"ev :", "  2 )  ( isim ) konut"})},
-        {"an all-empty header gives two spaces; Null sense number and meaning",
+        {"empty labels leave the headword's notes alone on the header; Null sense number "
+         "and meaning",
          senseRow("'1'", "'0'", "1", kEmptyLabels, "NULL", "NULL") +
              senseRow("'1'", "'0'", "NULL", kNoLabels, "'numarasız'", "NULL"),
          // A Null sense number sorts first.
@@ -108,10 +109,15 @@ TEST_F(Compositions, LabelsHeaderLinesAndNulls) {
     }
 }
 
-TEST_F(MeaningText, EmptyNotesLeaveAHeaderOfTwoSpaces) {
+// All nine values of the header empty or Null: Null notes with empty labels, empty
+// notes with Null labels.
+TEST_F(MeaningText, AnAllEmptyHeaderIsTwoSpaces) {
     open(wordRow(u"su"_s, u"1"_s, u"0"_s) +
-         senseRow("'1'", "'0'", "1", kEmptyLabels, "'içilen sıvı'", "''"));
+         wordRow(u"buz"_s, u"2"_s, u"0"_s, {}, {}, u""_s, u""_s) +
+         senseRow("'1'", "'0'", "1", kEmptyLabels, "'içilen sıvı'", "''") +
+         senseRow("'2'", "'0'", "1", kNoLabels, "'donmuş su'", "NULL"));
     EXPECT_EQ(lookUp(u"su"_s), lines({"su :", "  ", "  1 )  içilen sıvı"}));
+    EXPECT_EQ(lookUp(u"buz"_s), lines({"buz :", "  ", "  1 )  donmuş su"}));
 }
 
 TEST_F(MeaningText, SenseNumbersThatAreNotNumbersCountAsFirstSenses) {

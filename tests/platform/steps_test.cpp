@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace kelamor {
@@ -45,6 +47,13 @@ TEST(Steps, WhenRunsTheBranchOfTheTestsValue) {
             [&] { trace += "then"; }, [&] { trace += "else"; });
         EXPECT_EQ(trace, c.expected) << c.name;
     }
+}
+
+TEST(Steps, AttemptGivesTheValueOrNothingWhenTheStepFailed) {
+    const std::string word = "elma";
+    EXPECT_EQ(attempt([&]() -> const std::string& { return word; }), "elma");
+    EXPECT_EQ(attempt([]() -> int { fail("no selected row"); }), std::nullopt);
+    EXPECT_THROW(attempt([]() -> int { throw std::logic_error("bug"); }), std::logic_error);
 }
 
 TEST(Steps, FailureOfGivesTheReason) {

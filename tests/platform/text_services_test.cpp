@@ -35,6 +35,32 @@ TEST(TextServices, ReadsNumbersByTheLocale) {
     }
 }
 
+// Whole numbers that other tools store as reals show as their digits, never with an
+// exponent, and every text reads back as its number.
+TEST(TextServices, WritesNumbersWithoutAnExponent) {
+    struct Case {
+        const char* locale;
+        double value;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"en_US", 501.0, u"501"},
+        {"en_US", 1000000.0, u"1000000"},
+        {"en_US", 1234567.0, u"1234567"},
+        {"en_US", 12.5, u"12.5"},
+        {"en_US", -0.25, u"-0.25"},
+        {"en_US", 1e-7, u"0.0000001"},
+        {"en_US", 1e21, u"1000000000000000000000"},
+        {"tr_TR", 12.5, u"12,5"},
+        {"tr_TR", 1000000.0, u"1000000"},
+    };
+    for (const Case& c : cases) {
+        const PinnedLocale locale(c.locale);
+        EXPECT_EQ(numberText(c.value), QString::fromUtf16(c.text)) << c.locale << " " << c.value;
+        EXPECT_EQ(readNumber(numberText(c.value)), c.value) << c.locale << " " << c.value;
+    }
+}
+
 TEST(TextServices, FormatsTheNumberPattern) {
     const PinnedLocale locale("en_US");
     EXPECT_EQ(formatNumberPattern(5), QStringLiteral("00000000000000000005.0000000000"));

@@ -2,9 +2,10 @@
 // window reads them, and a file in a read-only folder. The window never hangs: a lock
 // makes a lookup wait a moment and show nothing; once the lock is gone lookups show the
 // file again. Nothing the window does changes the file or leaves a file beside it.
-#include "file_snapshot.h"
+#include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
+#include "support/row_name.h"
 #include "window_driver.h"
 
 #include <QFile>
@@ -112,12 +113,16 @@ struct Case {
     std::function<void(const FixtureDictionary&, WindowDriver&)> run;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void expectShows(WindowDriver& driver, const QString& search,
                  const std::vector<std::string>& headwords, const std::string& after) {
     driver.lookUp(search);
-    EXPECT_THAT(rowTexts(driver.headwords()), ::testing::ContainerEq(headwords)) << after;
+    EXPECT_THAT(rowStrings(driver.headwords()), ::testing::ContainerEq(headwords)) << after;
     if (!headwords.empty()) {
-        EXPECT_THAT(rowTexts(driver.entries()), ElementsAre(headwords.front())) << after;
+        EXPECT_THAT(rowStrings(driver.entries()), ElementsAre(headwords.front())) << after;
         EXPECT_THAT(
             driver.meaning().toStdString(),
             StartsWith(headwords.front() + " :\n  \n  1 )  " + headwords.front() + " demek"))
@@ -135,8 +140,8 @@ std::vector<Case> changingCases() {
              EXPECT_EQ(other.run(u"BEGIN EXCLUSIVE;"_s), "");
              // Each query waits for the lock a moment and fails: the views show nothing.
              driver.lookUp(u"e"_s);
-             EXPECT_THAT(rowTexts(driver.headwords()), IsEmpty());
-             EXPECT_THAT(rowTexts(driver.entries()), IsEmpty());
+             EXPECT_THAT(rowStrings(driver.headwords()), IsEmpty());
+             EXPECT_THAT(rowStrings(driver.entries()), IsEmpty());
              driver.expectViewsHangTogether("lookup while locked");
              driver.browse("lookup while locked");
              EXPECT_EQ(other.run(u"ROLLBACK;"_s), "");
@@ -191,14 +196,46 @@ std::vector<Case> changingCases() {
              replace(fixture.path(), dictionaryBytes(twoWords(u"armut"_s, u"ayva"_s)));
              expectShows(driver, u"a"_s, {"armut", "ayva"}, "lookup after the replacement");
          }},
+        // The open file stays readable when the path no longer holds it, or holds one
+        // that will not open; a good file that comes to the path is taken up.
+        {"replaced by a broken file",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             replace(fixture.path(), "not a dictionary\n");
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the replacement");
+             replace(fixture.path(), dictionaryBytes(twoWords(u"armut"_s, u"ayva"_s)));
+             expectShows(driver, u"a"_s, {"armut", "ayva"}, "lookup after a good one came");
+         }},
+        {"replaced by another program's database",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             const auto other = FixtureDictionary::fromSql(u"CREATE TABLE notes (t);"_s);
+             QFile file(other.path());
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             replace(fixture.path(), file.readAll());
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the replacement");
+         }},
         {"removed",
          [](const FixtureDictionary& fixture, WindowDriver& driver) {
              ASSERT_TRUE(QFile::remove(fixture.path()));
-             expectShows(driver, u"e"_s, {}, "lookup after the removal");
-             ASSERT_TRUE(QFile(fixture.path()).open(QIODevice::WriteOnly));  // put back, empty
-             expectShows(driver, u"e"_s, {}, "lookup of an empty file");
-             overwrite(fixture.path(), dictionaryBytes(twoWords(u"elma"_s, u"erik"_s)));
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the removal");
+             expectShows(driver, u"er"_s, {"erik"}, "a second lookup after the removal");
+             EXPECT_FALSE(QFile::exists(fixture.path()));
+         }},
+        {"moved away and put back",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             const QString aside = fixture.path() + u".aside"_s;
+             ASSERT_TRUE(QFile::rename(fixture.path(), aside));
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup while it is away");
+             ASSERT_TRUE(QFile::rename(aside, fixture.path()));
              expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup when it is back");
+         }},
+        {"removed and put back, empty at first",
+         [](const FixtureDictionary& fixture, WindowDriver& driver) {
+             ASSERT_TRUE(QFile::remove(fixture.path()));
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup after the removal");
+             ASSERT_TRUE(QFile(fixture.path()).open(QIODevice::WriteOnly));  // put back, empty
+             expectShows(driver, u"e"_s, {"elma", "erik"}, "lookup while it is empty");
+             overwrite(fixture.path(), dictionaryBytes(twoWords(u"armut"_s, u"ayva"_s)));
+             expectShows(driver, u"a"_s, {"armut", "ayva"}, "lookup when it is back");
          }},
         {"overwritten in place by another dictionary",
          [](const FixtureDictionary& fixture, WindowDriver& driver) {
@@ -218,25 +255,29 @@ std::vector<Case> changingCases() {
     };
 }
 
-TEST(ChangingFiles, TheWindowNeverHangsAndChangesNothing) {
-    for (const Case& c : changingCases()) {
-        SCOPED_TRACE(c.name);
-        const FixtureDictionary fixture =
-            FixtureDictionary::withData(twoWords(u"elma"_s, u"erik"_s));
-        std::optional<FileSnapshot> last;
-        {
-            WindowDriver driver(fixture.path());
-            ASSERT_FALSE(driver.load().has_value());
-            expectShows(driver, u"e"_s, {"elma", "erik"}, "first lookup");
-            c.run(fixture, driver);
-            last = FileSnapshot::of(fixture.path());
-            driver.lookUp(u"e"_s);
-            driver.expectViewsHangTogether("last lookup");
-            driver.window().close();
-        }
-        expectUnchanged(*last, fixture.path(), c.name);
+class ChangingFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ChangingFile, TheWindowNeverHangsAndChangesNothing) {
+    const Case& c = GetParam();
+    const FixtureDictionary fixture = FixtureDictionary::withData(twoWords(u"elma"_s, u"erik"_s));
+    std::optional<FileSnapshot> last;
+    {
+        WindowDriver driver(fixture.path());
+        ASSERT_FALSE(driver.load().has_value());
+        expectShows(driver, u"e"_s, {"elma", "erik"}, "first lookup");
+        c.run(fixture, driver);
+        last = FileSnapshot::of(fixture.path());
+        driver.lookUp(u"e"_s);
+        driver.expectViewsHangTogether("last lookup");
+        driver.window().close();
     }
+    expectUnchanged(*last, fixture.path(), c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChangingFile, ::testing::ValuesIn(changingCases()),
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             return rowName(row.param.name);
+                         });
 
 // A lock taken before the start makes the open fail with the engine's words, after a
 // moment and not for ever.

@@ -1,9 +1,10 @@
 // Broken and hostile dictionary files, each made here: every one either fails to open
 // with the engine's message, or opens into a window whose views show what the file
 // holds. None crashes or hangs the window, and none is changed by it.
-#include "file_snapshot.h"
+#include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
+#include "support/row_name.h"
 #include "window/open_failure.h"
 #include "window_driver.h"
 
@@ -25,14 +26,6 @@ using ::testing::IsEmpty;
 using ::testing::Matcher;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read " + path.toStdString());
-    }
-    return file.readAll();
-}
 
 QString sampleSql() {
     QFile file(QStringLiteral(KELAMOR_SOURCE_DIR "/data/sample.sql"));
@@ -140,6 +133,10 @@ struct Case {
     std::function<FixtureDictionary()> make;
     std::variant<OpenFails, Lookups> expected;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const QString kTwoWords = wordRow(u"elma"_s, u"1"_s, u"0"_s) + wordRow(u"erik"_s, u"2"_s, u"0"_s) +
                           simpleSense(u"1"_s, u"0"_s, 1, u"isim"_s, u"bir meyve"_s) +
@@ -328,7 +325,7 @@ std::vector<Case> hostileCases() {
               // The senses, the numbers first.
               AllOf(StartsWith("göl :\n"), HasSubstr("  -1 )  eksi"), HasSubstr("  1.5 )  buçuk"),
                     HasSubstr("  bir )  yazıyla"), HasSubstr("  9223372036854775807 )  en büyük"),
-                    HasSubstr("  1e+308 )  çok büyük"))}}},
+                    HasSubstr("  1" + std::string(308, '0') + " )  çok büyük"))}}},
         {"10,000 senses for one entry",
          [] {
              return FixtureDictionary::withData(
@@ -358,40 +355,44 @@ std::vector<Case> hostileCases() {
     };
 }
 
-TEST(HostileFiles, EachFailsWithTheEnginesWordsOrShowsWhatItHolds) {
-    for (const Case& c : hostileCases()) {
-        SCOPED_TRACE(c.name);
-        const FixtureDictionary fixture = c.make();
-        const FileSnapshot before = FileSnapshot::of(fixture.path());
-        // A lambda, so that a failed assertion ends this case and the next one runs.
-        [&] {
-            WindowDriver driver(fixture.path());
-            const std::optional<QString> failure = driver.load();
-            if (const auto* fails = std::get_if<OpenFails>(&c.expected)) {
-                ASSERT_TRUE(failure.has_value()) << "the file opened";
-                EXPECT_THAT(failure->toStdString(), HasSubstr(fails->engineSays));
-                EXPECT_TRUE(openFailureMessage(*failure, fixture.path()).contains(fixture.path()));
-                EXPECT_FALSE(driver.window().isVisible());
-            } else {
-                ASSERT_FALSE(failure.has_value()) << failure->toStdString();
-                for (const Lookup& lookup : std::get<Lookups>(c.expected)) {
-                    const std::string after = "lookup of \"" + lookup.search.toStdString() + '"';
-                    driver.lookUp(lookup.search);
-                    expectMatch(rowTexts(driver.headwords()), lookup.headwords,
-                                after + ", the headwords");
-                    expectMatch(rowTexts(driver.entries()), lookup.entries,
-                                after + ", the entries");
-                    expectMatch(driver.meaning().toStdString(), lookup.meaning,
-                                after + ", the meaning");
-                    driver.expectViewsHangTogether(after);
-                    driver.browse(after);
-                }
-                driver.window().close();
+class HostileFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HostileFile, FailsWithTheEnginesWordsOrShowsWhatItHolds) {
+    const Case& c = GetParam();
+    const FixtureDictionary fixture = c.make();
+    const FileSnapshot before = FileSnapshot::of(fixture.path());
+    // A lambda, so that a failed assertion ends this case and the next one runs.
+    [&] {
+        WindowDriver driver(fixture.path());
+        const std::optional<QString> failure = driver.load();
+        if (const auto* fails = std::get_if<OpenFails>(&c.expected)) {
+            ASSERT_TRUE(failure.has_value()) << "the file opened";
+            EXPECT_THAT(failure->toStdString(), HasSubstr(fails->engineSays));
+            EXPECT_TRUE(openFailureMessage(*failure, fixture.path()).contains(fixture.path()));
+            EXPECT_FALSE(driver.window().isVisible());
+        } else {
+            ASSERT_FALSE(failure.has_value()) << failure->toStdString();
+            for (const Lookup& lookup : std::get<Lookups>(c.expected)) {
+                const std::string after = "lookup of \"" + lookup.search.toStdString() + '"';
+                driver.lookUp(lookup.search);
+                expectMatch(rowStrings(driver.headwords()), lookup.headwords,
+                            after + ", the headwords");
+                expectMatch(rowStrings(driver.entries()), lookup.entries, after + ", the entries");
+                expectMatch(driver.meaning().toStdString(), lookup.meaning,
+                            after + ", the meaning");
+                driver.expectViewsHangTogether(after);
+                driver.browse(after);
             }
-        }();
-        expectUnchanged(before, fixture.path(), c.name);
-    }
+            driver.window().close();
+        }
+    }();
+    expectUnchanged(before, fixture.path(), c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostileFile, ::testing::ValuesIn(hostileCases()),
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                             return rowName(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace kelamor::testing

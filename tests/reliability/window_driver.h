@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/steps.h"
+#include "support/controls.h"
 #include "support/printers.h"
 #include "window/frm_ara.h"
 #include "window/window_fonts.h"
@@ -22,21 +23,6 @@
 #include <vector>
 
 namespace kelamor::testing {
-
-// The texts of a list's rows, top down, as plain strings for gmock's matchers.
-inline std::vector<std::string> rowTexts(const ListView& list) {
-    std::vector<std::string> texts;
-    for (int i = 1; i <= list.rowCount(); ++i) {
-        texts.push_back(list.rowText(i).toStdString());
-    }
-    return texts;
-}
-
-inline std::optional<int> selectedRow(const ListView& list) {
-    std::optional<int> row;
-    step([&] { row = list.selectedRow(); });
-    return row;
-}
 
 // A text as the meaning box shows it (its line breaks as the box keeps them).
 inline QString asShown(const QString& text) {
@@ -134,11 +120,7 @@ class WindowDriver {
 
     template <class T>
     T& control(const char* name) {
-        T* found = window_->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            throw std::logic_error(std::string("no control ") + name);
-        }
-        return *found;
+        return testing::control<T>(*window_, name);
     }
 
     std::unique_ptr<frmAra> window_;

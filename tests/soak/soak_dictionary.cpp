@@ -13,8 +13,7 @@ namespace kelamor::testing {
 SoakDictionary prepareSoakDictionary() {
     const QString chosen = qEnvironmentVariable("KELAMOR_SOAK_DICTIONARY");
     SoakDictionary dictionary{
-        .path = chosen.isEmpty() ? QStringLiteral(KELAMOR_SOAK_DATA_DIR "/generated-1000000.mdb")
-                                 : chosen,
+        .path = chosen.isEmpty() ? QStringLiteral(KELAMOR_SOAK_DICTIONARY_FILE) : chosen,
     };
     if (QFileInfo::exists(dictionary.path)) {
         return dictionary;
@@ -30,7 +29,8 @@ SoakDictionary prepareSoakDictionary() {
     clock.start();
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral(KELAMOR_GENERATE_TOOL), {dictionary.path});
+    tool.start(QStringLiteral(KELAMOR_GENERATE_TOOL), {dictionary.path, QStringLiteral("--entries"),
+                                                       QString::number(KELAMOR_SOAK_ENTRIES)});
     constexpr int kLongestGenerationMs = 15 * 60 * 1000;
     if (!tool.waitForFinished(kLongestGenerationMs) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0 || !QFileInfo::exists(dictionary.path)) {

@@ -1,5 +1,6 @@
-// The dictionary the soak run plays on: the generated 1,000,000-entry dictionary, made
-// once into a cache folder of the build tree and reused by every later run.
+// The dictionary the soak run plays on: the generated dictionary of the build tree
+// (1,000,000 entries in a release tree), made once into a cache folder of the build tree
+// and reused by every later run; ctest makes it before the soak test runs.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,7 @@
-// The long run: the real window on the generated 1,000,000-entry dictionary, played by a
-// seeded stream of user actions, every view checked against the dictionary after each
-// one; at the end the file must be as it was and the memory as after the first thousand
-// actions.
+// The long run: the real window on the generated dictionary (1,000,000 entries in a
+// release tree), played by a seeded stream of user actions, every view checked against
+// the dictionary after each one; at the end the file must be as it was and the memory as
+// after the first thousand actions.
 //
 // KELAMOR_SOAK_ACTIONS sets the number of actions (a short run by default, for the test
 // suite; scripts/soak plays 100,000), KELAMOR_SOAK_SEED the seed.
@@ -27,7 +27,11 @@
 namespace kelamor::testing {
 namespace {
 
+#ifdef KELAMOR_SOAK_DEFAULT_ACTIONS
+constexpr int kDefaultActions = KELAMOR_SOAK_DEFAULT_ACTIONS;
+#else
 constexpr int kDefaultActions = 3000;
+#endif
 constexpr quint64 kDefaultSeed = 0x536f616b2d31;
 // The memory after this many actions is the base the end is measured against: by then
 // the caches, the lists and the meaning box have reached their working sizes.

@@ -2,6 +2,7 @@
 #include "user_actions.h"
 
 #include "lists/list_view.h"
+#include "support/controls.h"
 #include "support/typing.h"
 #include "window/frm_ara.h"
 
@@ -40,19 +41,8 @@ constexpr std::array kListKeys{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 constexpr std::array kCursorKeys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
 
-template <class T>
-T& control(frmAra& window, const char* name) {
-    T* const found = window.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(found != nullptr);
-    return *found;
-}
-
 QString keyName(int key) {
     return QKeySequence(key).toString();
-}
-
-void clickIndicator(QCheckBox& box) {
-    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() / 2));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // events.
 #pragma once
 
-#include "random_source.h"
+#include "tools/seeded_random.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,7 +79,7 @@ class UserActions {
     ListView& headwords_;
     ListView& entries_;
     const QStringList words_;
-    RandomSource random_;
+    SeededRandom random_;
     int limitTurnsLeft_ = -1;  // actions before a limit that lists everything is put right
 };
 

@@ -5,6 +5,7 @@
 #include "lists/list_view.h"
 #include "platform/steps.h"
 #include "platform/text_services.h"
+#include "support/controls.h"
 #include "window/frm_ara.h"
 
 #include <QCheckBox>
@@ -20,22 +21,6 @@ namespace kelamor::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-template <class T>
-const T& control(const frmAra& window, const char* name) {
-    const T* const found = window.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        fail(std::string("the window has no control ") + name);
-    }
-    return *found;
-}
-
-// The list's selected row, or none.
-std::optional<int> selectedRowOf(const ListView& list) {
-    std::optional<int> row;
-    step([&] { row = list.selectedRow(); });
-    return row;
-}
 
 // Every row of a query, read column by column as texts.
 std::vector<QStringList> rowsOf(ResultSet set, std::initializer_list<std::string_view> columns) {
@@ -121,7 +106,7 @@ std::optional<QString> ViewChecks::headwordProblem() const {
         return u"the first headword '%1' comes before the search text '%2'"_s.arg(first,
                                                                                   asked.searchText);
     }
-    const std::optional<int> selected = selectedRowOf(list);
+    const std::optional<int> selected = selectedRow(list);
     if (!selected) {
         return u"no headword selected among %1"_s.arg(list.rowCount());
     }
@@ -183,7 +168,7 @@ std::optional<QString> ViewChecks::entryProblem() const {
         return u"the current entry is of word '%1', the current word is %2"_s.arg(
             state.entry.WORD_ID.joined(), state.currentWordId);
     }
-    const std::optional<int> selected = selectedRowOf(list);
+    const std::optional<int> selected = selectedRow(list);
     if (!selected) {
         return u"no entry selected among %1"_s.arg(list.rowCount());
     }
@@ -193,7 +178,7 @@ std::optional<QString> ViewChecks::entryProblem() const {
     }
     // In the all-entries mode the entry list, hidden, stands on the entry picked in the
     // headword list: the first of the word's rows that begins with its text.
-    const std::optional<int> picked = selectedRowOf(headwords_);
+    const std::optional<int> picked = selectedRow(headwords_);
     if (allEntries_.isChecked() && picked) {
         const QString pickedText = headwords_.rowText(*picked);
         int first = 1;
@@ -212,7 +197,7 @@ std::optional<QString> ViewChecks::entryProblem() const {
 std::optional<QString> ViewChecks::meaningProblem() const {
     const LookupState& state = window_.lookupState();
     const QString text = meaning_.toPlainText();
-    const std::optional<int> selected = selectedRowOf(entries_);
+    const std::optional<int> selected = selectedRow(entries_);
     if (!selected) {
         return text.isEmpty() ? std::nullopt
                               : std::optional(u"a meaning shown with no entry selected"_s);

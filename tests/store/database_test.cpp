@@ -3,6 +3,7 @@
 #include "store/database.h"
 
 #include "platform/steps.h"
+#include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 namespace kelamor {
 namespace {
 
+using testing::FileSnapshot;
 using testing::FixtureDictionary;
 
 const QString kThreeRows = QStringLiteral(
@@ -93,22 +95,6 @@ TEST(ResultSet, ReplacingAHandleReleasesTheSetItHeld) {
     EXPECT_EQ(handle.value("N"), DictionaryValue::integer(1));
     EXPECT_THROW(handle.value("V"), StepFailed);
 }
-
-// Everything about a file that reading it must leave alone.
-struct FileSnapshot {
-    QByteArray bytes;
-    QDateTime modified;
-    QStringList folder;
-
-    static FileSnapshot of(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const QFileInfo info(path);
-        return {file.readAll(), info.lastModified(),
-                info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System)};
-    }
-    friend bool operator==(const FileSnapshot&, const FileSnapshot&) = default;
-};
 
 void readEverything(const QString& path) {
     Database database = Database::openReadOnly(path);

@@ -111,32 +111,62 @@ TEST(Dictionary, HeadwordsFollowTurkishOrderFromTheSearchText) {
               QStringList({u"kar/8/0"_s}));
 }
 
-// A dictionary made by another tool: numbers where texts are expected, or no column
-// types at all. The lookups must find the same rows.
+// A dictionary made by another tool: numbers where texts are expected, stored as
+// integers or as reals, or no column types at all. The lookups must find the same rows,
+// by the values as the lists show them, and every number shows its digits.
 TEST(Dictionary, ColumnTypesOfOtherToolsGiveTheSameRows) {
-    const QString data = QStringLiteral(
+    const QString integers = QStringLiteral(
         "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES ('ev', 501, 0), "
         "('ev sahibi', 501, 1), ('el', 502, 0);"
         "INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, MEANING) VALUES (501, 0, 1, 'konut'),"
-        "(501, 1, 1, 'evin sahibi');");
-    for (const char* type : {"INTEGER", "", "BLOB", "TEXT", "NUMERIC"}) {
+        "(501, 1, 1000000, 'evin sahibi');");
+    const QString reals = QStringLiteral(
+        "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES ('ev', 501.0, 0.0), "
+        "('ev sahibi', 501.0, 1.0), ('el', 502.0, 0.0);"
+        "INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, MEANING) VALUES (501.0, 0.0, 1.0, "
+        "'konut'), (501.0, 1.0, 1000000.0, 'evin sahibi');");
+    struct Case {
+        const char* type;
+        const QString& data;
+    };
+    // A TEXT column keeps no real: SQLite stores 501.0 there as the text "501.0".
+    const Case cases[] = {
+        {"INTEGER", integers}, {"", integers},     {"BLOB", integers}, {"TEXT", integers},
+        {"NUMERIC", integers}, {"REAL", integers}, {"INTEGER", reals}, {"", reals},
+        {"BLOB", reals},       {"NUMERIC", reals}, {"REAL", reals},
+    };
+    for (const Case& c : cases) {
+        const std::string name =
+            std::string(c.type) + (&c.data == &reals ? " with reals" : " with integers");
         const QString tables =
             QStringLiteral(
                 "CREATE TABLE WORDMULT (HEAD_MULT TEXT, WORD_ID %1, MULT_NO %1, SUFFIX, LANGUAGE1, "
                 "PRE_MULT, PLURAL, SPECIAL); CREATE TABLE SENSES (WORD_ID %1, MULT_NO %1, SENSE_NO,"
                 " WORD_TYPE1, WORD_TYPE2, WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2,"
                 " MEANING, \"CÜMLE\");")
-                .arg(QString::fromLatin1(type));
-        const auto fixture = FixtureDictionary::fromSql(tables + data);
+                .arg(QString::fromLatin1(c.type));
+        const auto fixture = FixtureDictionary::fromSql(tables + c.data);
         const Dictionary dictionary = Dictionary::open(fixture.path());
         EXPECT_EQ(headwordRows(dictionary.headwords(QString(), ListingMode::HeadwordsOnly, {})),
                   QStringList({u"el/502/0"_s, u"ev/501/0"_s}))
-            << type;
-        ResultSet entries = dictionary.entriesOf(QStringLiteral("501"));
-        EXPECT_GT(entries.recordCount(), 0) << type;
-        ResultSet senses = dictionary.sensesOf(QStringLiteral("501"), QStringLiteral("1"));
-        ASSERT_GT(senses.recordCount(), 0) << type;
-        EXPECT_EQ(senses.value("MEANING").joined(), QStringLiteral("evin sahibi")) << type;
+            << name;
+        // Looked up by the texts that the lists show and the views bind.
+        ResultSet word = dictionary.headwords(u"ev"_s, ListingMode::HeadwordsOnly, 1);
+        ASSERT_GT(word.recordCount(), 0) << name;
+        const QString wordId = word.value("WORD_ID").cellText();
+        word.close();
+        ResultSet entries = dictionary.entriesOf(wordId);
+        ASSERT_GT(entries.recordCount(), 0) << name;
+        entries.moveLast();
+        EXPECT_EQ(entries.recordCount(), 2) << name;
+        entries.moveFirst();
+        entries.moveNext();
+        const QString entryNumber = entries.value("MULT_NO").cellText();
+        EXPECT_EQ(entryNumber, u"1"_s) << name;
+        ResultSet senses = dictionary.sensesOf(entries.value("WORD_ID").queryText(), entryNumber);
+        ASSERT_GT(senses.recordCount(), 0) << name;
+        EXPECT_EQ(senses.value("MEANING").joined(), QStringLiteral("evin sahibi")) << name;
+        EXPECT_EQ(senses.value("SENSE_NO").joined(), QStringLiteral("1000000")) << name;
     }
 }
 

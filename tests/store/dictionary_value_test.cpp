@@ -2,6 +2,7 @@
 #include "store/dictionary_value.h"
 
 #include "platform/steps.h"
+#include "support/pinned_locale.h"
 
 #include <QLocale>
 
@@ -39,7 +40,7 @@ TEST(DictionaryValue, JoinsAndComparesWithTheEmptyText) {
 }
 
 TEST(DictionaryValue, ComparesWithANumber) {
-    QLocale::setDefault(QLocale(QLocale::English));
+    const testing::PinnedLocale english("en");
     struct Case {
         const char* name;
         V value;
@@ -64,7 +65,6 @@ TEST(DictionaryValue, ComparesWithANumber) {
             EXPECT_THROW(c.value.equalsNumber(1), StepFailed) << c.name;
         }
     }
-    QLocale::setDefault(QLocale::system());
 }
 
 TEST(DictionaryValue, NullCannotBeACellText) {

@@ -6,6 +6,7 @@
 #include "platform/turkish_order.h"
 #include "store/database.h"
 #include "store/dictionary.h"
+#include "support/file_snapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::bytesOf;
 
 qint64 number(const Database& database, std::string_view sql) {
     return database.openResultSet(sql, {}).value("N").joined().toLongLong();

@@ -73,7 +73,8 @@ TEST(AppIconTest, PngIconsHaveTheirSizeAndTransparentCorners) {
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         QImage icon;
-        ASSERT_TRUE(icon.load(imagePath("kelamor-") + QString::number(size) + QStringLiteral(".png")));
+        ASSERT_TRUE(
+            icon.load(imagePath("kelamor-") + QString::number(size) + QStringLiteral(".png")));
         EXPECT_EQ(icon.width(), size);
         EXPECT_EQ(icon.height(), size);
         EXPECT_TRUE(icon.hasAlphaChannel());

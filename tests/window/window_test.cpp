@@ -1,4 +1,5 @@
 // The real window offscreen on a fixture dictionary, driven by key and mouse events.
+#include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/typing.h"
@@ -6,13 +7,20 @@
 #include "window/open_failure.h"
 #include "window/window_fonts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace kelamor::testing {
 namespace {
@@ -49,9 +57,7 @@ class Window : public ::testing::Test {
 
     template <class T>
     T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
+        return testing::control<T>(*window, name);
     }
     ListView& list(const char* name) { return control<ListView>(name); }
     QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
@@ -60,22 +66,10 @@ class Window : public ::testing::Test {
 
     void pressEnter() { QTest::keyClick(&edit("txtAranacak"), Qt::Key_Return); }
 
-    static QStringList rowTexts(const ListView& view) {
-        QStringList texts;
-        for (int i = 1; i <= view.rowCount(); ++i) {
-            texts << view.rowText(i);
-        }
-        return texts;
-    }
-
     // A click on a row of a list, where the user sees it.
     static void clickRow(ListView& view, int index) {
         const QRect cell = view.visualRect(view.model()->index(index - 1, 0));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
-    }
-
-    static void clickIndicator(QCheckBox& box) {
-        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() / 2));
     }
 
     FixtureDictionary fixture = FixtureDictionary::withData(windowFixture());
@@ -103,6 +97,16 @@ TEST_F(Window, StartsInItsDesignTimeState) {
     EXPECT_FALSE(edit("Text1").isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &edit("txtAranacak"));
     EXPECT_EQ(lookups->count(), 0);  // no lookup runs at start
+}
+
+// The small sizes come from the nine images of kelamor.ico, the large ones from the PNGs.
+TEST_F(Window, ItsIconHoldsTheIcoImagesAndTheLargeSizes) {
+    QImageReader ico(u":/images/kelamor.ico"_s);
+    EXPECT_EQ(ico.imageCount(), 9);
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
 }
 
 TEST_F(Window, EveryControlStandsAtItsPlaceInBothModes) {
@@ -135,15 +139,17 @@ TEST_F(Window, EveryControlStandsAtItsPlaceInBothModes) {
 
 TEST_F(Window, TypingWaitsForEnterWhileChkAramaIsChecked) {
     QLineEdit& search = edit("txtAranacak");
+    const QSignalSpy returns(&search, &QLineEdit::returnPressed);
     typeText(search, u"ev"_s);
     EXPECT_EQ(lookups->count(), 0);
     EXPECT_EQ(list("ListView1").rowCount(), 0);
     pressEnter();
     EXPECT_EQ(lookups->count(), 1);
+    EXPECT_EQ(returns.count(), 1);  // the Enter key went on to the box
     EXPECT_EQ(rowTexts(list("ListView1")), QStringList({u"ev"_s, u"fındık"_s}));
     EXPECT_EQ(rowTexts(list("ListView2")), QStringList({u"ev"_s, u"ev sahibi"_s}));
     EXPECT_EQ(meaning(), u"ev :\n  isim\n  1 )  konut\n"_s);
-    EXPECT_EQ(search.text(), u"ev"_s);  // the Enter key went on to the box
+    EXPECT_EQ(search.text(), u"ev"_s);
 }
 
 TEST_F(Window, EachEditRunsALookupWhileChkAramaIsCleared) {
@@ -171,6 +177,29 @@ TEST_F(Window, TheButtonAndTheModeBoxRunLookups) {
     clickIndicator(check("chkAra"));
     EXPECT_EQ(lookups->count(), 3);
     EXPECT_EQ(rowTexts(list("ListView1")).mid(0, 2), QStringList({u"elma"_s, u"erik"_s}));
+}
+
+TEST_F(Window, EnterAndSpaceOnTheFocusedButtonClickIt) {
+    typeText(edit("txtAranacak"), u"ev"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto& button = control<QPushButton>("lblAra2");
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    const QSignalSpy clicks(&button, &QPushButton::clicked);
+    int expected = 0;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        ++expected;
+        EXPECT_EQ(clicks.count(), expected) << key;
+        EXPECT_EQ(lookups->count(), expected) << key;
+    }
+    EXPECT_EQ(rowTexts(list("ListView1")), QStringList({u"ev"_s, u"fındık"_s}));
+    // Back in the search box, Enter runs one lookup through its key press, and the
+    // button, which had the focus, is not clicked besides.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), &edit("txtAranacak"));
+    pressEnter();
+    EXPECT_EQ(lookups->count(), expected + 1);
+    EXPECT_EQ(clicks.count(), expected);
 }
 
 TEST_F(Window, ClickingAHeadwordRebuildsItsEntriesAndMeaning) {
@@ -256,12 +285,175 @@ TEST_F(Window, EveryControlTellsWhatItIsFor) {
     }
 }
 
+// Each way into a lookup leaves the window and its controls redrawing. A lookup whose
+// entry list finds nothing runs no sort, whose release would end the lock early, and a
+// click on an entry runs none either: there only the handler's own release ends it.
+TEST_F(Window, EveryLookupPathLeavesTheRedrawLockReleased) {
+    auto& box = control<QPlainTextEdit>("txtAnlam");
+    const auto redrawing = [&] {
+        return window->updatesEnabled() && list("ListView1").updatesEnabled() &&
+               list("ListView2").updatesEnabled() && box.updatesEnabled();
+    };
+    std::optional<bool> lockedWhileComposing;
+    QObject::connect(&box, &QPlainTextEdit::textChanged, window.get(),
+                     [&] { lockedWhileComposing = !redrawing(); });
+    ListView& headwords = list("ListView1");
+    const auto doubleClickRow = [&](int index) {
+        const QPoint at = headwords.viewport()->mapTo(
+            window.get(), headwords.visualRect(headwords.model()->index(index - 1, 0)).center());
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    };
+    struct Path {
+        const char* name;
+        std::function<void()> run;
+        bool lockedWhileComposing;
+    };
+    const Path paths[] = {
+        {"Enter, nothing listed and no entries",
+         [&] {
+             edit("txtAranacak").setText(u"zzz"_s);
+             pressEnter();
+         },
+         true},
+        {"Enter",
+         [&] {
+             edit("txtAranacak").setText(u"e"_s);
+             pressEnter();
+         },
+         false},
+        {"the button", [&] { QTest::mouseClick(&control<QPushButton>("lblAra2"), Qt::LeftButton); },
+         false},
+        {"a click on a headword", [&] { clickRow(headwords, 4); }, false},
+        {"a click on an entry", [&] { clickRow(list("ListView2"), 2); }, true},
+        {"a double click on a headword", [&] { doubleClickRow(2); }, false},
+        {"the mode box, to all entries", [&] { clickIndicator(check("chkAra")); }, false},
+        {"the mode box, back", [&] { clickIndicator(check("chkAra")); }, false},
+        {"an edit while chkArama is cleared",
+         [&] {
+             clickIndicator(check("chkArama"));
+             edit("txtAranacak").setFocus();
+             typeText(edit("txtAranacak"), u"l"_s);
+         },
+         false},
+    };
+    for (const Path& path : paths) {
+        // Whatever the box held (the user may edit it), the composition replaces it.
+        box.setPlainText(u"düzeltilmiş"_s);
+        lockedWhileComposing.reset();
+        const qsizetype before = lookups->count();
+        path.run();
+        EXPECT_TRUE(redrawing()) << path.name;
+        EXPECT_EQ(lockedWhileComposing, path.lockedWhileComposing) << path.name;
+        EXPECT_NE(box.toPlainText(), u"düzeltilmiş"_s) << path.name;
+        EXPECT_LE(lookups->count(), before + 1) << path.name;
+    }
+}
+
 TEST_F(Window, ClosingClosesTheDictionary) {
     typeText(edit("txtAranacak"), u"ev"_s);
     pressEnter();
     window->close();
     EXPECT_FALSE(window->dictionaryHandles().database.isOpen());
     EXPECT_FALSE(window->dictionaryHandles().headwordSet.isOpen());
+}
+
+// A sentence, long words and a web address, each in the meaning of a word of its own,
+// and a headword longer than Qt's default limit of a text box.
+const QString kLongWord =
+    u"Muvaffakiyetsizleştiricileştiriveremeyebileceklerimizdenmişsinizcesine"_s;
+const QString kHugeWord = QString(5'000, u'ş');
+const QString kWebAddress =
+    u"https://sozluk.example.org/ara/kelime?soz=muvaffakiyetsizlestiricilestiriveremeyebilecek"
+    "lerimizdenmissinizcesine&tur=birlesik"_s;
+const QString kLongHeadword = u"y"_s + QString(40'000, u'a');
+
+const QString kMeanings[] = {
+    u"uzun bir cümle: sözler satır sonunda bir alttaki satıra geçer, hiçbiri kesilmez"_s,
+    u"bir sözün en uzunu "_s + kLongWord + u" diye yazılır"_s,
+    kHugeWord,
+    u"adresi "_s + kWebAddress + u" olan sayfa"_s,
+};
+
+class WindowOnLongTexts : public Window {
+  protected:
+    WindowOnLongTexts() {
+        QString data;
+        const QString words[] = {u"bir"_s, u"iki"_s, u"üç"_s, u"dört"_s};
+        for (int i = 0; i < 4; ++i) {
+            const QString id = QString::number(i + 1);
+            data += wordRow(words[i], id, u"0"_s) + simpleSense(id, u"0"_s, 1, {}, kMeanings[i]);
+        }
+        data += wordRow(kLongHeadword, u"9"_s, u"0"_s);
+        fixture = FixtureDictionary::withData(data);
+    }
+
+    // No line that the box has laid out is wider than the part of the box that shows it.
+    void expectLinesFitTheBox(const std::string& what) {
+        auto& box = control<QPlainTextEdit>("txtAnlam");
+        const qreal width = box.viewport()->width();
+        QTextDocument& document = *box.document();
+        int lines = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            // Lays out a block that the box has not shown yet, at the box's width.
+            document.documentLayout()->blockBoundingRect(block);
+            const QTextLayout& layout = *block.layout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                EXPECT_LE(line.x() + line.naturalTextWidth(), width)
+                    << what << ": line " << i << " of block " << block.blockNumber();
+                ++lines;
+            }
+        }
+        EXPECT_GT(lines, 0) << what;
+    }
+};
+
+TEST_F(WindowOnLongTexts, TheMeaningBoxWrapsEveryLineWithinItsWidth) {
+    const QString words[] = {u"bir"_s, u"iki"_s, u"üç"_s, u"dört"_s};
+    for (const bool allEntries : {false, true}) {
+        if (allEntries) {
+            clickIndicator(check("chkAra"));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const std::string what =
+                words[i].toStdString() + (allEntries ? ", all-entries mode" : "");
+            edit("txtAranacak").setText(words[i]);
+            pressEnter();
+            EXPECT_EQ(meaning(), words[i] + u" :\n  \n  1 )  "_s + kMeanings[i] + u"\n"_s) << what;
+            expectLinesFitTheBox(what);
+        }
+    }
+}
+
+TEST_F(WindowOnLongTexts, TheTextBoxesTakeTextsOfAnyLength) {
+    // A search text pasted into the box.
+    QLineEdit& search = edit("txtAranacak");
+    QApplication::clipboard()->setText(kLongHeadword);
+    QTest::keyClick(&search, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(search.text().size(), kLongHeadword.size());
+    pressEnter();
+    ASSERT_EQ(list("ListView1").rowCount(), 1);
+    EXPECT_EQ(list("ListView1").rowText(1), kLongHeadword);
+    // The headword copied into Text1 by the all-entries mode lands on its entry.
+    clickIndicator(check("chkAra"));
+    EXPECT_EQ(edit("Text1").text(), kLongHeadword);
+    EXPECT_EQ(window->lookupState().currentEntryNumber, u"0"_s);
+    // A double click puts the whole headword into the search box.
+    search.clear();
+    const QPoint at =
+        list("ListView1")
+            .viewport()
+            ->mapTo(window.get(),
+                    list("ListView1").visualRect(list("ListView1").model()->index(0, 0)).center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(search.text(), kLongHeadword);
+    // The headword limit takes a long text too.
+    QLineEdit& limit = edit("txtSay");
+    limit.setFocus();
+    limit.selectAll();
+    QApplication::clipboard()->setText(QString(40'000, u'0') + u"1"_s);
+    QTest::keyClick(&limit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(limit.text().size(), 40'001);
 }
 
 TEST(WindowStart, AFileThatWillNotOpenGivesTheEnginesMessage) {

@@ -4,10 +4,12 @@
 #include "import/dictd/dict_data.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
+#include "import/dictd/header_tag.h"
 #include "platform/steps.h"
 #include "store/dictionary_writer.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace kelamor::dictd {
@@ -51,14 +53,20 @@ QString entryText(const QByteArray& data, const IndexEntry& entry, const ImportS
     return text;
 }
 
-// A dictd entry is a headword with its senses; its labels are context labels.
-WordRecord wordOf(const Entry& entry) {
+// A dictd entry is a headword with its senses; its labels are context labels, and the
+// labels of its header's tag are the grammatical labels of every sense.
+WordRecord wordOf(const Entry& entry, const TagLabels& tag) {
     WordRecord word;
     word.headword.text = entry.headword;
+    word.headword.special = tag.special;
     word.headword.senses.reserve(entry.senses.size());
     for (const Sense& sense : entry.senses) {
-        word.headword.senses.push_back(
-            {.number = sense.number, .context1 = sense.context, .meaning = sense.meaning});
+        word.headword.senses.push_back({.number = sense.number,
+                                        .wordType1 = tag.wordType1,
+                                        .wordType2 = tag.wordType2,
+                                        .wordType3 = tag.wordType3,
+                                        .context1 = sense.context,
+                                        .meaning = sense.meaning});
     }
     return word;
 }
@@ -87,17 +95,38 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
     const QByteArray data = readDictData(source.dataPath);
     checkBounds(entries, data.size(), source);
 
-    DictionaryWriter writer(outputPath);
+    // All entries are read before any is written: what a tag's letters mean depends on
+    // the tags of the whole dictionary.
+    std::vector<Entry> mapped;
+    mapped.reserve(entries.size());
     ImportCounts counts;
-    const auto total = static_cast<qint64>(entries.size());
-    for (qint64 done = 0; done < total; ++done) {
-        const IndexEntry& entry = entries[static_cast<std::size_t>(done)];
-        const QString text = entryText(data, entry, source);
+    for (const IndexEntry& entry : entries) {
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
         } else {
-            writer.addWord(wordOf(mapEntry(entry.headword, text)));
+            mapped.push_back(mapEntry(entry.headword, entryText(data, entry, source)));
         }
+    }
+    std::vector<QString> tags;
+    tags.reserve(mapped.size());
+    for (const Entry& entry : mapped) {
+        if (!entry.tag.isEmpty()) {
+            tags.push_back(entry.tag);
+        }
+    }
+    const bool gendersAsLetters = writesGendersAsLetters(tags);
+
+    DictionaryWriter writer(outputPath);
+    QSet<QString> unlabelled;
+    const auto total = static_cast<qint64>(mapped.size());
+    for (qint64 done = 0; done < total; ++done) {
+        const Entry& entry = mapped[static_cast<std::size_t>(done)];
+        const TagLabels tag = labelsOfTag(entry.tag, gendersAsLetters);
+        if (!tag.unlabelled.isEmpty()) {
+            ++counts.unlabelledTagEntries;
+            unlabelled.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
+        }
+        writer.addWord(wordOf(entry, tag));
         if (progress) {
             progress(done + 1, total);
         }
@@ -105,6 +134,8 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
     writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.words = writer.wordCount();
     counts.senses = writer.senseCount();
+    counts.unlabelledTags = QStringList(unlabelled.begin(), unlabelled.end());
+    counts.unlabelledTags.sort();
     return counts;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,7 +16,9 @@ struct ImportSource {
 struct ImportCounts {
     qint64 words = 0;
     qint64 senses = 0;
-    qint64 metadataEntries = 0;  // the dictionary's own entries, left out
+    qint64 metadataEntries = 0;       // the dictionary's own entries, left out
+    qint64 unlabelledTagEntries = 0;  // entries whose header tag has items without a label
+    QStringList unlabelledTags;       // those items, as written, each once, sorted
 };
 
 // Called with the entries done so far and their total, at most once per entry.

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace kelamor::dictd {
@@ -14,21 +15,6 @@ namespace {
 // A label longer than this is a remark in brackets, not a label, and stays in the
 // meaning: "(tıb.)" and "(k. dili)" are labels, "(in the plural, when ...)" is not.
 constexpr qsizetype kMaxLabelWords = 3;
-
-// The line without a pronunciation at its end, "/.../" or "[...]".
-QStringView withoutPronunciation(QStringView line) {
-    line = line.trimmed();
-    if (line.size() < 2) {
-        return line;
-    }
-    const QChar last = line.back();
-    const QChar open = last == u'/' ? u'/' : last == u']' ? u'[' : QChar();
-    if (open.isNull()) {
-        return line;
-    }
-    const qsizetype start = line.lastIndexOf(open, line.size() - 2);
-    return start < 0 ? line : line.first(start).trimmed();
-}
 
 // The letters and digits of a text, case folded with the Turkish dotted and dotless i
 // taken as one letter: index headwords are often written in a simplified form
@@ -62,39 +48,6 @@ bool differsOnlyByCase(QStringView a, QStringView b) {
            a.toString().toLower() == b.toString().toLower();
 }
 
-// Where sense `number`'s marker ("n." and a space) stands at or after `from`, and where
-// its text begins. A marker follows whitespace; `atLineStart` asks for one that begins
-// a line, after nothing but spaces and tabs.
-struct Marker {
-    qsizetype at;
-    qsizetype textStart;
-};
-
-bool isLineStart(QStringView text, qsizetype at) {
-    for (qsizetype i = at - 1; i >= 0; --i) {
-        if (text[i] == u'\n') {
-            return true;
-        }
-        if (text[i] != u' ' && text[i] != u'\t') {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<Marker> findMarker(QStringView text, qsizetype from, int number, bool atLineStart) {
-    const QString digits = QString::number(number) + u'.';
-    for (qsizetype at = text.indexOf(digits, from); at >= 0; at = text.indexOf(digits, at + 1)) {
-        const qsizetype after = at + digits.size();
-        const bool spaceBefore = at == 0 || text[at - 1].isSpace();
-        const bool spaceAfter = after == text.size() || text[after].isSpace();
-        if (spaceBefore && spaceAfter && (!atLineStart || isLineStart(text, at))) {
-            return Marker{at, after};
-        }
-    }
-    return std::nullopt;
-}
-
 Sense makeSense(int number, QStringView raw) {
     const QString text = raw.toString().simplified();
     QStringList labels;
@@ -120,31 +73,228 @@ Sense makeSense(int number, QStringView raw) {
     return Sense{number, labels.join(QStringLiteral(", ")), text.sliced(pos)};
 }
 
-std::vector<Sense> splitSenses(QStringView body) {
-    body = body.trimmed();
-    if (body.isEmpty()) {
-        return {};
+// The header line without its tag: a trailing "<...>" after a space, holding no
+// brackets or slashes (a pronunciation may hold markup such as "<sup>").
+QStringView withoutTag(QStringView line, QString& tag) {
+    if (!line.endsWith(u'>')) {
+        return line;
     }
-    const std::optional<Marker> first = findMarker(body, 0, 1, true);
-    if (!first || first->at != 0) {
-        return {makeSense(1, body)};
+    const qsizetype open = line.lastIndexOf(u'<');
+    if (open <= 0 || !line[open - 1].isSpace()) {
+        return line;
     }
+    const QStringView inside = line.sliced(open + 1, line.size() - open - 2);
+    if (inside.contains(u'/') || inside.contains(u'<')) {
+        return line;
+    }
+    tag = inside.trimmed().toString();
+    return line.first(open).trimmed();
+}
+
+// A sense number in the text: "n." after whitespace or at the start, before whitespace
+// or at the end.
+struct Marker {
+    qsizetype at;         // where its digits begin
+    qsizetype textStart;  // just after its dot
+    int number;
+    bool startsLine;  // nothing but spaces and tabs before it on its line
+    bool endsLine;    // nothing but spaces and tabs after it on its line
+};
+
+// Longer numbers are years and amounts, never a sense count.
+constexpr qsizetype kMaxMarkerDigits = 3;
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isLineStart(QStringView text, qsizetype at) {
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        if (text[i] == u'\n') {
+            return true;
+        }
+        if (text[i] != u' ' && text[i] != u'\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isLineEnd(QStringView text, qsizetype at) {
+    for (qsizetype i = at; i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            return true;
+        }
+        if (text[i] != u' ' && text[i] != u'\t' && text[i] != u'\r') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Marker> markersOf(QStringView text) {
+    std::vector<Marker> markers;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isDigit(text[i]) || (i > 0 && !text[i - 1].isSpace())) {
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isDigit(text[end])) {
+            ++end;
+        }
+        const qsizetype after = end + 1;
+        if (end - i <= kMaxMarkerDigits && end < text.size() && text[end] == u'.' &&
+            (after == text.size() || text[after].isSpace())) {
+            markers.push_back({i, after, text.sliced(i, end - i).toInt(), isLineStart(text, i),
+                               isLineEnd(text, after)});
+        }
+        i = end;  // the character at `end` is no digit
+    }
+    return markers;
+}
+
+// The end of the line after the one that holds `at`: the text a number at a line's end
+// stands for.
+qsizetype endOfNextLine(QStringView text, qsizetype at) {
+    const qsizetype lineBreak = text.indexOf(u'\n', at);
+    if (lineBreak < 0) {
+        return text.size();
+    }
+    const qsizetype next = text.indexOf(u'\n', lineBreak + 1);
+    return next < 0 ? text.size() : next;
+}
+
+// Where the text of each sense lies in the body.
+struct Part {
+    qsizetype textStart;
+    qsizetype end;
+};
+
+std::vector<Part> partsOf(QStringView body) {
+    const std::vector<Marker> markers = markersOf(body);
+    const bool numbered =
+        !markers.empty() && markers.front().at == 0 && markers.front().number == 1;
     // Senses on lines of their own are split at line starts only, so that a number
     // inside a sense ("7., 8. ve 9. sınıflar") is not taken for the next sense.
-    const bool onOwnLines = findMarker(body, 0, 2, true).has_value();
-    std::vector<Sense> senses;
-    int number = 1;
-    qsizetype start = first->textStart;
-    for (;;) {
-        const std::optional<Marker> next = findMarker(body, start, number + 1, onOwnLines);
-        const qsizetype end = next ? next->at : body.size();
-        senses.push_back(makeSense(number, body.sliced(start, end - start)));
-        if (!next) {
-            return senses;
+    const bool onOwnLines =
+        numbered && std::any_of(markers.begin(), markers.end(), [](const Marker& m) {
+            return m.number == 2 && m.startsLine && !m.endsLine;
+        });
+    std::vector<Part> parts{{numbered ? markers.front().textStart : 0, body.size()}};
+    int senses = 1;      // the count of line-start numbers, or of all on run-together senses
+    int within = 1;      // the count of line-end numbers within the current sense
+    qsizetype text = 0;  // before this, the line after a line-end number: text
+    for (const Marker& m : markers) {
+        if (m.at < parts.back().textStart || m.at < text) {
+            continue;
         }
-        ++number;
-        start = next->textStart;
+        if (numbered && !onOwnLines) {
+            if (m.number != senses + 1) {
+                continue;
+            }
+            ++senses;
+        } else if (m.endsLine && m.number == within + 1) {
+            ++within;
+        } else if (onOwnLines && m.startsLine && m.number == senses + 1) {
+            ++senses;
+            within = 1;
+        } else {
+            continue;
+        }
+        parts.back().end = m.at;
+        parts.push_back({m.textStart, body.size()});
+        if (m.endsLine) {
+            text = endOfNextLine(body, m.textStart);
+        }
     }
+    // A number that would begin an empty sense stays in the text of the sense before.
+    std::vector<Part> kept;
+    for (const Part& part : parts) {
+        if (!body.sliced(part.textStart, part.end - part.textStart).trimmed().isEmpty()) {
+            kept.push_back(part);
+        } else if (!kept.empty()) {
+            kept.back().end = part.end;
+        }
+    }
+    return kept;
+}
+
+std::vector<Sense> splitSenses(QStringView body) {
+    body = body.trimmed();
+    std::vector<Sense> senses;
+    int number = 0;
+    for (const Part& part : partsOf(body)) {
+        senses.push_back(
+            makeSense(++number, body.sliced(part.textStart, part.end - part.textStart)));
+    }
+    return senses;
+}
+// The header's spelling in a line without its tag: the line itself, or what stands
+// before its pronunciations. Pronunciations begin at a slash after a space ("/.../",
+// "//...//", several in a row, or one that holds a stray slash) and end the line with a
+// slash; the older form is a trailing "[...]" or "/.../" right after the word.
+std::optional<QStringView> spellingOf(QStringView line, const QString& headword) {
+    if (spellsHeadword(line, headword)) {
+        return line;
+    }
+    const QChar last = line.isEmpty() ? QChar() : line.back();
+    if (last == u'/') {
+        for (qsizetype at = line.indexOf(u'/'); at > 0 && at < line.size() - 1;
+             at = line.indexOf(u'/', at + 1)) {
+            const QStringView before = line.first(at).trimmed();
+            if (line[at - 1].isSpace() && spellsHeadword(before, headword)) {
+                return before;
+            }
+        }
+    }
+    if (last == u'/' || last == u']') {
+        const qsizetype open = line.lastIndexOf(last == u'/' ? u'/' : u'[', line.size() - 2);
+        const QStringView before = open < 0 ? QStringView() : line.first(open).trimmed();
+        if (open >= 0 && spellsHeadword(before, headword)) {
+            return before;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Header {
+    QString spelling;
+    QString tag;
+    qsizetype bodyStart = 0;  // where the text after the header begins
+};
+
+std::optional<Header> headerOf(QStringView line, const QString& headword) {
+    QString tag;
+    const std::optional<QStringView> spelling =
+        spellingOf(withoutTag(line.trimmed(), tag), headword);
+    if (!spelling) {
+        return std::nullopt;
+    }
+    return Header{spelling->toString(), tag};
+}
+
+std::optional<Header> readHeader(QStringView text, const QString& headword) {
+    const qsizetype firstBreak = text.indexOf(u'\n');
+    const QStringView firstLine = firstBreak < 0 ? text : text.first(firstBreak);
+    if (std::optional<Header> header = headerOf(firstLine, headword)) {
+        header->bodyStart = firstBreak < 0 ? text.size() : firstBreak + 1;
+        return header;
+    }
+    // A pronunciation that a line break cuts in two ("kalem //kaˈl" / "em// <n>").
+    const QStringView trimmed = firstLine.trimmed();
+    if (firstBreak < 0 || trimmed.endsWith(u'/') || trimmed.endsWith(u'>') ||
+        !(trimmed.contains(u" /") || trimmed.contains(u"\t/"))) {
+        return std::nullopt;
+    }
+    const qsizetype secondBreak = text.indexOf(u'\n', firstBreak + 1);
+    const qsizetype secondEnd = secondBreak < 0 ? text.size() : secondBreak;
+    const QString joined =
+        firstLine.toString() + text.sliced(firstBreak + 1, secondEnd - firstBreak - 1).toString();
+    std::optional<Header> header = headerOf(joined, headword);
+    if (header) {
+        header->bodyStart = secondBreak < 0 ? text.size() : secondBreak + 1;
+    }
+    return header;
 }
 
 }  // namespace
@@ -154,15 +304,13 @@ bool isMetadataHeadword(QStringView headword) {
 }
 
 Entry mapEntry(const QString& headword, QStringView text) {
-    Entry entry{headword, {}};
-    const qsizetype firstBreak = text.indexOf(u'\n');
-    const QStringView firstLine = firstBreak < 0 ? text : text.first(firstBreak);
-    const QStringView spelling = withoutPronunciation(firstLine);
+    Entry entry{headword, {}, {}};
     QStringView body = text;
-    if (spellsHeadword(spelling, headword)) {
-        body = firstBreak < 0 ? QStringView() : text.sliced(firstBreak + 1);
-        if (spelling != headword && differsOnlyByCase(spelling, headword)) {
-            entry.headword = spelling.toString();
+    if (const std::optional<Header> header = readHeader(text, headword)) {
+        body = text.sliced(header->bodyStart);
+        entry.tag = header->tag;
+        if (header->spelling != headword && differsOnlyByCase(header->spelling, headword)) {
+            entry.headword = header->spelling;
         }
     }
     entry.senses = splitSenses(body);

@@ -1,5 +1,5 @@
-// How the text of one dictd entry becomes a Kelamor word: its headword as shown and its
-// numbered senses with their leading labels.
+// How the text of one dictd entry becomes a Kelamor word: its headword as shown, the
+// grammatical tag of its header, and its numbered senses with their leading labels.
 #pragma once
 
 #include <QString>
@@ -17,6 +17,7 @@ struct Sense {
 
 struct Entry {
     QString headword;
+    QString tag;  // the header's tag without its angle brackets ("n, masc"); empty for none
     std::vector<Sense> senses;
 };
 
@@ -25,15 +26,22 @@ struct Entry {
 bool isMetadataHeadword(QStringView headword);
 
 // Maps an entry's text to a word:
-// - The first line is the entry's header when, without a trailing pronunciation
-//   ("/.../" or "[...]"), it spells the headword: the same letters and digits, ignoring
-//   case and punctuation. The header is not part of any sense. Where it differs from the
-//   headword only by case ("İngiltere" for "ingiltere"), its spelling is the headword.
-// - Numbered senses: the text after the header starts with "1." and a space. On lines
-//   of their own, sense n+1 begins at a line that starts with "n+1." and a space; lines
-//   without a number continue the sense before. Run together on one line
-//   ("1. foo 2. bar"), sense n+1 begins at "n+1." after a space. Any other text is one
-//   sense numbered 1, and an entry with no text after its header has no senses.
+// - The header is the first line when it spells the headword (the same letters and
+//   digits, ignoring case and punctuation), followed by nothing but pronunciations and
+//   a tag: one or more pronunciations between slashes ("/.../", "//...//") or a
+//   trailing "[...]", then optionally a tag in angle brackets ("<n, masc>", "<v>").
+//   A pronunciation that a line break cuts in two takes the next line into the header.
+//   The header is part of no sense. Where its spelling differs from the headword only
+//   by case ("İngiltere" for "ingiltere"), that spelling is the headword.
+// - Numbered senses: where the text after the header starts with "1." and a space,
+//   sense n+1 begins at a line that starts with "n+1." and a space, when there is such
+//   a line for sense 2; otherwise at "n+1." after a space anywhere ("1. foo 2. bar").
+//   A number that ends its line ("foo 2." or " 3." alone) begins a part whose text is
+//   on the next line: counted from 2 within the sense it follows, and from 2 after an
+//   unnumbered first sense. The line after such a number is text, whatever it starts
+//   with. Every part is a sense of its own, numbered 1, 2, ... in order; a number that
+//   does not continue its count, or that would begin an empty sense, stays text. Text
+//   without numbers is one sense, and an entry with no text after its header has none.
 // - In each sense the whitespace is collapsed. Leading parenthesised labels of up to
 //   three words each, such as "(huk.)" or "(k. dili)", go without their parentheses to
 //   the context, several joined with ", "; the meaning is the rest. A sense with

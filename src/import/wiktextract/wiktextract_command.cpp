@@ -66,7 +66,7 @@ QString usageText() {
     return QStringLiteral(
         "JSON Lines of Wiktionary entries (the files of kaikki.org, from the Turkish or\n"
         "the English edition; plain, .gz or .xz):\n"
-        "  kelamor-import [--force] INPUT.jsonl[.gz|.xz] OUTPUT.mdb\n"
+        "  kelamor-import [--force] INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]\n"
         "Only the lines whose lang_code is \"tr\" are imported.\n"
         "  - Each word and etymology is a headword row (MULT_NO \"0\", WORD_ID 1, 2, ...\n"
         "    in file order); lines of the same word with another etymology_number\n"

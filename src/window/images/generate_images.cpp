@@ -5,10 +5,10 @@
 //   kelamor-N.png      the open-book application icon, 32-bit, N = 16 32 48 64 128 256
 //   kelamor.ico        the same icon at 48, 32 and 16 px, each in 16 colours, 256 colours and
 //                      32-bit BGRA (nine images)
-//   images.qrc         resource file listing the above under the /images prefix
 //
-// The pictures are committed next to this file so a normal build only compiles images.qrc.
-// After changing the drawing, regenerate them with:
+// The pictures are committed next to this file, and the build compiles them into the
+// program's resources (src/window/CMakeLists.txt). After changing the drawing, regenerate
+// them with:
 //   cmake --build <build-dir> --target kelamor_images_regenerate
 // or run the tool directly:  kelamor_generate_images <output-folder>
 //
@@ -810,20 +810,6 @@ bool writePng(const QString& path, const QImage& image) {
 constexpr std::array<int, 6> kPngIconSizes{16, 32, 48, 64, 128, 256};
 constexpr std::array<int, 3> kIcoSizes{48, 32, 16};
 
-QByteArray resourceFile() {
-    QByteArray text;
-    text += "<!DOCTYPE RCC>\n";
-    text += "<!-- Written by generate_images.cpp; regenerate rather than edit. -->\n";
-    text += "<RCC version=\"1.0\">\n    <qresource prefix=\"/images\">\n";
-    text += "        <file>background.png</file>\n";
-    for (const int size : kPngIconSizes) {
-        text += "        <file>kelamor-" + QByteArray::number(size) + ".png</file>\n";
-    }
-    text += "        <file>kelamor.ico</file>\n";
-    text += "    </qresource>\n</RCC>\n";
-    return text;
-}
-
 bool generate(const QDir& out) {
     const std::optional<QImage> background = drawBackground();
     if (!background || !writePng(out.filePath(QStringLiteral("background.png")), *background)) {
@@ -847,8 +833,7 @@ bool generate(const QDir& out) {
         images.push_back(paletteDib(quantise(icon, 8), 8));
         images.push_back(trueColourDib(icon));
     }
-    return writeFile(out.filePath(QStringLiteral("kelamor.ico")), icoFile(images)) &&
-           writeFile(out.filePath(QStringLiteral("images.qrc")), resourceFile());
+    return writeFile(out.filePath(QStringLiteral("kelamor.ico")), icoFile(images));
 }
 
 }  // namespace

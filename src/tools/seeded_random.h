@@ -1,16 +1,18 @@
-// The soak run's own random source: splitmix64, so that a seed plays the same actions
-// with every compiler and standard library.
+// The seeded random source of the generated dictionaries and the soak run: splitmix64,
+// small, fast and fully defined by its code, so that a seed gives the same stream with
+// every compiler and library (std::rand and the std distributions do not promise that).
 #pragma once
 
 #include <QtGlobal>
 
 #include <cstddef>
+#include <iterator>
 
-namespace kelamor::testing {
+namespace kelamor {
 
-class RandomSource {
+class SeededRandom {
   public:
-    explicit RandomSource(quint64 seed) : state_(seed) {}
+    explicit SeededRandom(quint64 seed) : state_(seed) {}
 
     quint64 next() {
         state_ += 0x9e3779b97f4a7c15ULL;
@@ -19,7 +21,7 @@ class RandomSource {
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
     }
-    // 0 .. bound - 1; the modulo's bias is far too small to matter for a test's choices.
+    // 0 .. bound - 1; the bias of the modulo is far too small to matter for these uses.
     quint64 below(quint64 bound) { return next() % bound; }
     int between(int low, int high) {
         return low + static_cast<int>(below(static_cast<quint64>(high - low + 1)));
@@ -35,4 +37,4 @@ class RandomSource {
     quint64 state_;
 };
 
-}  // namespace kelamor::testing
+}  // namespace kelamor

@@ -1,6 +1,6 @@
 // What a dictionary file and its folder look like at one moment: the file's bytes and
 // modification time and the names in the folder, so that a test can tell that the
-// viewer changed nothing and left nothing beside the file.
+// viewer changed nothing and left nothing beside the file; and the bytes of a file.
 #pragma once
 
 #include <QByteArray>
@@ -13,9 +13,19 @@
 
 #include <sys/stat.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace kelamor::testing {
+
+// The file's bytes; a file that cannot be read fails the test that asks.
+inline QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + path.toStdString());
+    }
+    return file.readAll();
+}
 
 struct FileSnapshot {
     QByteArray bytes;
@@ -37,6 +47,7 @@ struct FileSnapshot {
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         return snapshot;
     }
+    friend bool operator==(const FileSnapshot&, const FileSnapshot&) = default;
 };
 
 // The file and its folder are as they were: same bytes, same time, no new names.

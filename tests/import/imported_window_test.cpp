@@ -1,0 +1,60 @@
+// A dictionary converted by kelamor-import, shown in the real window: the labels of a
+// tagged header stand on the meaning's header line, and the senses hold no header.
+#include "dictd_fixture.h"
+#include "import/import_command.h"
+#include "support/typing.h"
+#include "window/frm_ara.h"
+#include "window/window_fonts.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+namespace kelamor {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(ImportedWindow, ShowsTheTagsLabelOnTheHeaderLine) {
+    const testing::DictdFixture fixture({
+        {u"çizmek"_s, u"çizmek //tʃizˈmek// <v>\n1. to draw 2.\nto sketch\n2. to cross out\n"_s},
+        {u"çizgi"_s, u"Çizgi /tʃizˈɟi/ <n, fem>\nline\n"_s},
+    });
+    const QString output = fixture.filePath(u"Kelamor.mdb"_s);
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = runImport({fixture.indexPath(), output}, outStream, errStream, false);
+    errStream.flush();
+    ASSERT_EQ(status, 0) << err.toStdString();
+
+    installFontSubstitutions();
+    frmAra window(output);
+    ASSERT_FALSE(window.Form_Load().has_value());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* search = window.findChild<QLineEdit*>(u"txtAranacak"_s);
+    auto* meaning = window.findChild<QPlainTextEdit*>(u"txtAnlam"_s);
+    ASSERT_TRUE(search != nullptr && meaning != nullptr);
+    const auto lookUp = [&](const QString& text) {
+        search->clear();
+        testing::typeText(*search, text);
+        QTest::keyClick(search, Qt::Key_Return);
+        return meaning->toPlainText();
+    };
+    // The first sense's labels go on into the brackets of the senses after it.
+    EXPECT_EQ(lookUp(u"çizmek"_s),
+              u"çizmek :\n"
+              "  fiil\n"
+              "  1 )  to draw\n"
+              "  2 )  ( fiil ) to sketch\n"
+              "  3 )  ( fiil ) to cross out\n"_s);
+    EXPECT_EQ(lookUp(u"çizgi"_s), u"Çizgi :\n  isim dişil\n  1 )  line\n"_s);
+}
+
+}  // namespace
+}  // namespace kelamor
