@@ -267,6 +267,23 @@ TEST(JsonLinesInput, KeepsAnExistingOutputUnlessForced) {
               QStringList{u"kalem sözcüğünün çoğulu"_s});
 }
 
+TEST(JsonLinesInput, ReadsLinesLongerThanItsBuffer) {
+    const JsonLinesFolder folder;
+    // 9 MB of gloss, past the reader's buffer of 4 MB, between two ordinary lines.
+    const QByteArray gloss = QByteArray("uzun ").repeated((9 << 20) / 5).trimmed();
+    const QByteArray lines =
+        testing::turkishEditionLines() +
+        R"({"word": "uzun", "lang_code": "tr", "pos": "adj", "senses": [{"glosses": [")" + gloss +
+        "\"]}]}\r\n" + testing::turkishEditionLines();
+    const QString input = folder.write(u"long.jsonl"_s, lines);
+    const QString output = folder.filePath(u"long.mdb"_s);
+    const ToolRun run = runTool({input, output});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"read 11 lines"_s)) << run.out.toStdString();
+    EXPECT_EQ(rowsOf(Dictionary::open(output).sensesOf(u"5"_s, u"0"_s), {"MEANING"}),
+              QStringList{QString::fromUtf8(gloss)});
+}
+
 TEST(JsonLinesInput, WithoutAnOutputWritesTheUsersDictionary) {
     const JsonLinesFolder folder;
     const QString input = folder.write(u"tr-extract.jsonl.xz"_s,
