@@ -28,6 +28,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -237,8 +238,23 @@ struct ChildFigures {
     double peakMegabytes = 0;
 };
 
-// Runs the program to its end and measures it: the wall time, and the child's CPU time
-// and peak resident memory as the kernel counts them.
+// The high-water mark of the process's resident memory (VmHWM), in kB; 0 once it is gone.
+qint64 residentHighWater(pid_t pid) {
+    QFile status(u"/proc/"_s + QString::number(pid) + u"/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toLongLong();
+        }
+    }
+    return 0;
+}
+
+// Runs the program to its end and measures it: the wall time, the child's CPU time, and
+// its peak resident memory, read from /proc while it runs. The kernel's own figure
+// (ru_maxrss) is no use here: it counts the parent's pages of before the exec.
 ChildFigures runChild(const QString& program, const QStringList& arguments) {
     std::vector<std::string> texts{program.toStdString()};
     for (const QString& argument : arguments) {
@@ -251,22 +267,27 @@ ChildFigures runChild(const QString& program, const QStringList& arguments) {
     argv.push_back(nullptr);
     QElapsedTimer timer;
     timer.start();
-    // posix_spawn, not fork: a forked child counts the parent's pages in its peak.
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        pid = -1;
+        return {};
     }
     ChildFigures figures;
+    qint64 peak = 0;
     int status = 0;
     rusage usage{};
-    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
-        figures.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        figures.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        figures.cpuSeconds =
-            static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        figures.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    for (;;) {
+        peak = std::max(peak, residentHighWater(pid));
+        const pid_t done = wait4(pid, &status, WNOHANG, &usage);
+        if (done == pid || done < 0) {
+            break;
+        }
+        usleep(10'000);
     }
+    figures.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    figures.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    figures.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    figures.peakMegabytes = static_cast<double>(peak) / 1024.0;
     return figures;
 }
 
