@@ -23,6 +23,9 @@ KELAMOR_TEST_PACKAGES=(
     dict-freedict-tur-eng dict-freedict-tur-deu dict-freedict-eng-tur dict-freedict-deu-tur
     dict-freedict-fra-tur dict-freedict-ita-tur dict-freedict-kur-tur dict-freedict-pol-tur
     dict-freedict-swe-tur
+    # StarDict's own writer and console reader, and two real dictionaries to check the
+    # StarDict import against the reader.
+    stardict-tools sdcv stardict-czech stardict-xmlittre
 )
 
 kelamor_missing_packages() {

@@ -2,12 +2,15 @@
 #include "import/import_command.h"
 
 #include "import/dictd/dictd_import.h"
+#include "import/stardict/stardict_files.h"
+#include "import/stardict/stardict_import.h"
 #include "import/wiktextract/wiktextract_command.h"
 #include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
 #include "store/dictionary_path.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -26,8 +29,8 @@ constexpr int kExitUsage = 2;
 struct Options {
     bool force = false;
     bool help = false;
-    QString format;  // --format NAME; empty: by content
     bool version = false;
+    QString format;  // empty: by the input's content or name
     QStringList files;
 };
 
@@ -35,19 +38,19 @@ struct Options {
 std::variant<Options, QString> parseArguments(const QStringList& arguments) {
     Options options;
     bool optionsEnded = false;
-    bool formatNext = false;
-    for (const QString& argument : arguments) {
-        if (formatNext) {
-            options.format = argument;
-            formatNext = false;
-        } else if (!optionsEnded && argument == u"--format") {
-            formatNext = true;
-        } else if (!optionsEnded && argument.startsWith(u"--format=")) {
-            options.format = argument.sliced(9);
-        } else if (!optionsEnded && argument == u"--") {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == u"--") {
             optionsEnded = true;
         } else if (!optionsEnded && argument == u"--force") {
             options.force = true;
+        } else if (!optionsEnded && argument.startsWith(u"--format=")) {
+            options.format = argument.sliced(9);
+        } else if (!optionsEnded && argument == u"--format") {
+            if (++i == arguments.size()) {
+                return QStringLiteral("--format needs a format: dictd, stardict or wiktextract");
+            }
+            options.format = arguments[i];
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
         } else if (!optionsEnded && argument == u"--version") {
@@ -58,41 +61,13 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.files << argument;
         }
     }
-    if (formatNext) {
-        return QStringLiteral("--format needs a NAME: dictd or wiktextract");
-    }
     if (!options.help && !options.version &&
         (options.files.isEmpty() || options.files.size() > 3)) {
-        return QStringLiteral("expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]");
+        return QStringLiteral(
+            "expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb], INPUT.ifo [OUTPUT.mdb] or "
+            "INPUT.jsonl [OUTPUT.mdb]");
     }
     return options;
-}
-
-enum class InputFormat { Dictd, Wiktextract };
-
-// The input's format: as --format names it, else JSON Lines when the one input file's
-// content starts like them, else dictd. A reason when the format cannot be.
-std::variant<InputFormat, QString> chooseFormat(const Options& options) {
-    if (options.format == u"dictd") {
-        return InputFormat::Dictd;
-    }
-    if (options.format == u"wiktextract") {
-        if (options.files.size() > 2) {
-            return QStringLiteral("expected INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]");
-        }
-        return InputFormat::Wiktextract;
-    }
-    if (!options.format.isEmpty()) {
-        return QStringLiteral("unknown format %1 (dictd or wiktextract)").arg(options.format);
-    }
-    bool jsonLines = false;
-    if (options.files.size() <= 2) {
-        // An unreadable file is dictd's to report, with its own words.
-        const auto unreadable =
-            failureOf([&] { jsonLines = wiktextract::looksLikeJsonLines(options.files.front()); });
-        jsonLines = jsonLines && !unreadable;
-    }
-    return jsonLines ? InputFormat::Wiktextract : InputFormat::Dictd;
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -136,60 +111,158 @@ class ProgressLine {
     int lastPercent_ = -1;
 };
 
+enum class InputFormat { Dictd, Stardict, Wiktextract };
+
+// The format --format names, else the one the input's name or first bytes show.
+std::optional<InputFormat> inputFormat(const Options& options) {
+    if (options.format == u"dictd") {
+        return InputFormat::Dictd;
+    }
+    if (options.format == u"stardict") {
+        return InputFormat::Stardict;
+    }
+    if (options.format == u"wiktextract") {
+        return InputFormat::Wiktextract;
+    }
+    if (!options.format.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString& input = options.files.front();
+    if (input.endsWith(u".ifo")) {
+        return InputFormat::Stardict;
+    }
+    QFile file(input);
+    if (file.open(QIODevice::ReadOnly) && stardict::looksLikeHeader(file.read(64))) {
+        return InputFormat::Stardict;
+    }
+    bool jsonLines = false;
+    if (options.files.size() <= 2) {
+        // An unreadable file is dictd's to report, with its own words.
+        const auto unreadable =
+            failureOf([&] { jsonLines = wiktextract::looksLikeJsonLines(input); });
+        jsonLines = jsonLines && !unreadable;
+    }
+    return jsonLines ? InputFormat::Wiktextract : InputFormat::Dictd;
+}
+
+QString skippedFields(const stardict::ImportCounts& counts) {
+    QStringList parts;
+    for (const auto& [type, count] : counts.skippedFields) {
+        parts << QStringLiteral("%1 of type %2").arg(count).arg(QChar::fromLatin1(type));
+    }
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+}
+
+// kelamor-import DICT.ifo [OUTPUT.mdb].
+int runStardictImport(const Options& options, QTextStream& out, QTextStream& err,
+                      bool showProgress) {
+    if (options.files.size() > 2) {
+        err << "kelamor-import: a StarDict dictionary is named by its .ifo file alone: "
+               "expected INPUT.ifo [OUTPUT.mdb]\n";
+        return kExitUsage;
+    }
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
+    std::optional<stardict::DictionaryFiles> files;
+    std::optional<stardict::ImportCounts> counts;
+    std::optional<StepFailed> failure =
+        failureOf([&] { files = stardict::filesBeside(options.files.front()); });
+    if (!failure) {
+        for (const QString& input : {files->header, files->index, files->data, files->synonyms}) {
+            if (!input.isEmpty() && sameFile(output, input)) {
+                err << "kelamor-import: " << output << " is one of the input files\n";
+                return kExitFailed;
+            }
+        }
+        if (!options.force && QFileInfo(output).exists()) {
+            err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+            return kExitFailed;
+        }
+        if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+            err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+                << "\n";
+            return kExitFailed;
+        }
+        ProgressLine progress(err, showProgress);
+        failure = failureOf([&] {
+            counts = stardict::importDictionary(
+                *files, output, options.force,
+                [&](qint64 done, qint64 total) { progress.update(done, total); });
+        });
+    }
+    if (failure) {
+        err << "kelamor-import: " << QString::fromUtf8(failure->what()) << "\n";
+        return kExitFailed;
+    }
+    out << QStringLiteral(
+               "kelamor-import: wrote %1: %2 words and %3 synonyms, %4 senses; fields left "
+               "out: %5; fields with malformed markup read as HTML: %6; synonyms spelling "
+               "their own word left out: %7\n")
+               .arg(output)
+               .arg(counts->words)
+               .arg(counts->synonyms)
+               .arg(counts->senses)
+               .arg(skippedFields(*counts))
+               .arg(counts->lenientFields)
+               .arg(counts->repeatedSynonyms);
+    return 0;
+}
+
+// kelamor-import LINES.jsonl[.gz|.xz] [OUTPUT.mdb].
+int runWiktextractImport(const Options& options, QTextStream& out, QTextStream& err,
+                         bool showProgress) {
+    if (options.files.size() > 2) {
+        err << "kelamor-import: expected INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]\n";
+        return kExitUsage;
+    }
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
+    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+            << "\n";
+        return kExitFailed;
+    }
+    return wiktextract::runImport(options.files.front(), output, options.force, out, err,
+                                  showProgress);
+}
+
 }  // namespace
 
 QString importUsage() {
-    const QString dictd = QStringLiteral(
-        "Usage: kelamor-import [--force] INPUT.index\n"
-        "       kelamor-import [--force] INPUT.index [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
-        "       kelamor-import [--force] INPUT.jsonl[.gz | .xz] [OUTPUT.mdb]\n"
-        "\n"
-        "Converts a dictionary in the dictd format, or Wiktionary's entries as JSON\n"
-        "Lines, into a Kelamor dictionary file. The format is recognised by content.\n"
-        "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
-        "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
-        "Without OUTPUT.mdb, the file is the user's dictionary, where the viewer looks\n"
-        "for it: $XDG_DATA_HOME/kelamor/Kelamor.mdb (by default\n"
-        "~/.local/share/kelamor/Kelamor.mdb); its folder is created when missing.\n"
-        "\n"
-        "  --force         replace OUTPUT.mdb if it exists; without it an existing file\n"
-        "                  is kept\n"
-        "  --format NAME   read the input as NAME: dictd or wiktextract\n"
-        "  --help          show this text\n"
-        "  --version       show the program's version\n"
-        "\n"
-        "How an entry becomes rows:\n"
-        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
-        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
-        "    several times gives several words.\n"
-        "  - The entry's first line is its header when it spells the headword, ignoring\n"
-        "    case and punctuation, followed only by pronunciations (/.../, //...// or\n"
-        "    [...]) and a tag such as <n, masc> or <v>. It is left out; where it differs\n"
-        "    from the headword only by case (\"İngiltere\" for \"ingiltere\"), its spelling\n"
-        "    becomes HEAD_MULT. The pronunciation is not kept.\n"
-        "  - The tag's part of speech, gender and number become WORD_TYPE1, WORD_TYPE2\n"
-        "    and WORD_TYPE3 of every sense, in Turkish (<v> gives \"fiil\", <n, fem> gives\n"
-        "    \"isim\" and \"dişil\"); a tag of gender or number alone starts at WORD_TYPE1.\n"
-        "    A proper noun <pn> also gets SPECIAL \"özel\". A tag without a Turkish label\n"
-        "    is kept as written, and the summary counts it.\n"
-        "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
-        "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
-        "    continue the sense before. A number that ends a line (\"foo 2.\") begins a\n"
-        "    sense whose text is on the next line, counted from 2 within the sense it\n"
-        "    follows; every such part is a sense of its own. A number that does not\n"
-        "    continue its count stays text. Unnumbered text is one sense with SENSE_NO 1.\n"
-        "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
-        "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
-        "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
-        "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
-        "    All other columns stay NULL.\n"
-        "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n"
-        "\n"
-        "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
-        "complete: after any error no output is left. A malformed input is reported with\n"
-        "its file and the line of the index or the offset in the data.\n"
-        "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
-    return dictd + u'\n' + wiktextract::usageText();
+    return QStringLiteral(
+               "Usage: kelamor-import [--force] [--format F] INPUT.index\n"
+               "       kelamor-import [--force] [--format F] INPUT.index [INPUT.dict | "
+               "INPUT.dict.dz]\n"
+               "                      OUTPUT.mdb\n"
+               "       kelamor-import [--force] [--format F] INPUT.ifo [OUTPUT.mdb]\n"
+               "       kelamor-import [--force] [--format F] INPUT.jsonl[.gz | .xz] [OUTPUT.mdb]\n"
+               "\n"
+               "Converts a dictionary in the dictd or the StarDict format, or Wiktionary's\n"
+               "entries as JSON Lines, into a Kelamor dictionary file. The format is StarDict\n"
+               "for an INPUT named *.ifo or starting with a StarDict header, JSON Lines for\n"
+               "one whose content (uncompressed) starts with \"{\", dictd otherwise.\n"
+               "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
+               "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
+               "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
+               "NAME.dict.dz or NAME.dict and the optional NAME.syn beside it are read.\n"
+               "Without OUTPUT.mdb, the file is the user's dictionary, where the viewer looks\n"
+               "for it: $XDG_DATA_HOME/kelamor/Kelamor.mdb (by default\n"
+               "~/.local/share/kelamor/Kelamor.mdb); its folder is created when missing.\n"
+               "\n"
+               "  --force     replace OUTPUT.mdb if it exists; without it an existing file is "
+               "kept\n"
+               "  --format F  read the input as F: dictd, stardict or wiktextract\n"
+               "  --help      show this text\n"
+               "  --version   show the program's version\n"
+               "\n") +
+           dictd::mappingHelp() + QStringLiteral("\n") + stardict::mappingHelp() +
+           QStringLiteral("\n") + wiktextract::usageText() +
+           QStringLiteral(
+               "\n"
+               "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
+               "complete: after any error no output is left. A malformed input is reported with\n"
+               "its file and the line of the index or the offset in the data.\n"
+               "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
 }
 
 int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, bool showProgress) {
@@ -208,22 +281,17 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         out << "kelamor-import " << KELAMOR_VERSION << "\n";
         return 0;
     }
-    const auto format = chooseFormat(options);
-    if (const auto* problem = std::get_if<QString>(&format)) {
-        err << "kelamor-import: " << *problem << "\n"
-            << "Try 'kelamor-import --help' for more information.\n";
+    const std::optional<InputFormat> format = inputFormat(options);
+    if (!format) {
+        err << "kelamor-import: unknown format " << options.format
+            << "; the formats are dictd, stardict and wiktextract\n";
         return kExitUsage;
     }
-    if (std::get<InputFormat>(format) == InputFormat::Wiktextract) {
-        const bool toUser = options.files.size() == 1;
-        const QString output = toUser ? userDictionaryPath() : options.files.back();
-        if (toUser && !QDir().mkpath(QFileInfo(output).absolutePath())) {
-            err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
-                << "\n";
-            return kExitFailed;
-        }
-        return wiktextract::runImport(options.files.front(), output, options.force, out, err,
-                                      showProgress);
+    if (*format == InputFormat::Stardict) {
+        return runStardictImport(options, out, err, showProgress);
+    }
+    if (*format == InputFormat::Wiktextract) {
+        return runWiktextractImport(options, out, err, showProgress);
     }
 
     dictd::ImportSource source{options.files.front(), {}};

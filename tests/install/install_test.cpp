@@ -377,9 +377,14 @@ TEST_F(Installed, TheImportersManualPageHoldsTheMappingOfItsHelp) {
     wide.insert(u"MANWIDTH"_s, u"1000"_s);
     const ToolRun page =
         run(u"man"_s, {u"-l"_s, installed(u"share/man/man1/kelamor-import.1.gz"_s)}, wide);
-    const QStringList fromHelp = wordsBetween(help.out, u"How an entry becomes rows:"_s, {});
-    EXPECT_GT(fromHelp.size(), 100) << help.out.toStdString();
-    EXPECT_EQ(wordsBetween(page.out, u"How an entry becomes rows:"_s, u"EXIT STATUS"_s), fromHelp)
+    const QString dictd = u"How a dictd entry becomes rows:"_s;
+    const QString stardict = u"How a StarDict word becomes rows:"_s;
+    const QStringList dictdHelp = wordsBetween(help.out, dictd, {});
+    const QStringList stardictHelp = wordsBetween(help.out, stardict, {});
+    EXPECT_GT(dictdHelp.size(), 100) << help.out.toStdString();
+    EXPECT_GT(stardictHelp.size(), 100) << help.out.toStdString();
+    EXPECT_EQ(wordsBetween(page.out, dictd, stardict), dictdHelp) << page.out.toStdString();
+    EXPECT_EQ(wordsBetween(page.out, stardict, u"EXIT STATUS"_s), stardictHelp)
         << page.out.toStdString();
 }
 

@@ -139,4 +139,34 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
     return counts;
 }
 
+QString mappingHelp() {
+    return QStringLiteral(
+        "How a dictd entry becomes rows:\n"
+        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
+        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
+        "    several times gives several words.\n"
+        "  - The entry's first line is its header when it spells the headword, ignoring\n"
+        "    case and punctuation, followed only by pronunciations (/.../, //...// or\n"
+        "    [...]) and a tag such as <n, masc> or <v>. It is left out; where it differs\n"
+        "    from the headword only by case (\"İngiltere\" for \"ingiltere\"), its spelling\n"
+        "    becomes HEAD_MULT. The pronunciation is not kept.\n"
+        "  - The tag's part of speech, gender and number become WORD_TYPE1, WORD_TYPE2\n"
+        "    and WORD_TYPE3 of every sense, in Turkish (<v> gives \"fiil\", <n, fem> gives\n"
+        "    \"isim\" and \"dişil\"); a tag of gender or number alone starts at WORD_TYPE1.\n"
+        "    A proper noun <pn> also gets SPECIAL \"özel\". A tag without a Turkish label\n"
+        "    is kept as written, and the summary counts it.\n"
+        "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
+        "    one line, become SENSES rows with SENSE_NO 1, 2, ...; lines without a number\n"
+        "    continue the sense before. A number that ends a line (\"foo 2.\") begins a\n"
+        "    sense whose text is on the next line, counted from 2 within the sense it\n"
+        "    follows; every such part is a sense of its own. A number that does not\n"
+        "    continue its count stays text. Unnumbered text is one sense with SENSE_NO 1.\n"
+        "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
+        "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
+        "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
+        "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
+        "    All other columns stay NULL.\n"
+        "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n");
+}
+
 }  // namespace kelamor::dictd

@@ -34,4 +34,7 @@ QString dataFileBeside(const QString& indexPath);
 ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
                               bool replaceExisting, const ImportProgress& progress = {});
 
+// How a dictd entry becomes rows, for --help.
+QString mappingHelp();
+
 }  // namespace kelamor::dictd

@@ -64,10 +64,13 @@ class ProgressLine {
 
 QString usageText() {
     return QStringLiteral(
-        "JSON Lines of Wiktionary entries (the files of kaikki.org, from the Turkish or\n"
-        "the English edition; plain, .gz or .xz):\n"
-        "  kelamor-import [--force] INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]\n"
-        "Only the lines whose lang_code is \"tr\" are imported.\n"
+        "How a line of Wiktionary's JSON Lines becomes rows:\n"
+        "  - The lines are the extractor wiktextract's (the files of kaikki.org), of the\n"
+        "    Turkish or the English edition, plain, .gz or .xz. The file is read twice:\n"
+        "    the words first, then the senses. A line that is not valid JSON or not an\n"
+        "    object stops the import with its file and line number.\n"
+        "  - Only the lines whose lang_code is \"tr\" are imported; lines of other\n"
+        "    languages, without a word or without a gloss are skipped and counted.\n"
         "  - Each word and etymology is a headword row (MULT_NO \"0\", WORD_ID 1, 2, ...\n"
         "    in file order); lines of the same word with another etymology_number\n"
         "    (English edition) or etymology text (Turkish edition) are separate words.\n"
@@ -86,8 +89,8 @@ QString usageText() {
         "    teklifsiz konuşmada ...); untranslated Turkish labels (raw_tags) that are\n"
         "    such labels pass as they are.\n"
         "  - CONTEXT1, CONTEXT2: topics and field tags in Turkish (medicine tıp, law\n"
-        "    hukuk, botany bitki bilimi, music müzik ...).\n"
-        "    Tags and topics without a Turkish label are left out and counted.\n"
+        "    hukuk, botany bitki bilimi, music müzik ...). Tags and topics without a\n"
+        "    Turkish label are left out and counted.\n"
         "  - LANGUAGE1: the language the word came from (\"Arapça\", \"Farsça\" ...):\n"
         "    the first borrowing or derivation of the etymology templates that is not\n"
         "    from a Turkic stage of Turkish, or an etymology text that opens with a\n"
@@ -96,11 +99,8 @@ QString usageText() {
         "    -bı\").\n"
         "  - SPECIAL: \"özel\" for proper nouns.\n"
         "  - Wiki markup and HTML are removed and whitespace collapsed; empty glosses\n"
-        "    are dropped. Lines without a word or without a gloss are skipped and\n"
-        "    counted.\n"
-        "A line that is not valid JSON or not an object stops the import with its file\n"
-        "and line number. The input is read twice (the entries first, then the senses).\n"
-        "Wiktionary's text is under CC BY-SA: so is a dictionary imported from it.\n");
+        "    are dropped.\n"
+        "  - Wiktionary's text is under CC BY-SA: so is a dictionary imported from it.\n");
 }
 
 int runImport(const QString& input, const QString& output, bool force, QTextStream& out,

@@ -1,0 +1,201 @@
+// Strict readers of the .ifo, .idx and .syn files.
+#include "import/stardict/stardict_files.h"
+
+#include "platform/steps.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <limits>
+
+namespace kelamor::stardict {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QByteArrayView kMagic = "StarDict's dict ifo file";
+
+std::string where(const QString& fileName, qint64 line) {
+    return fileName.toStdString() + ':' + std::to_string(line) + ": ";
+}
+
+std::optional<QString> strictUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The lines of the header with any of the three line endings.
+QStringList headerLines(const QString& text) {
+    QString unified = text;
+    unified.replace(u"\r\n"_s, u"\n"_s);
+    unified.replace(u'\r', u'\n');
+    return unified.split(u'\n');
+}
+
+qint64 wholeNumber(const QHash<QString, QString>& values, const QHash<QString, qint64>& lines,
+                   const QString& key, const QString& fileName) {
+    bool ok = false;
+    const qint64 number = values.value(key).toLongLong(&ok);
+    if (!ok || number < 0) {
+        fail(where(fileName, lines.value(key)) + key.toStdString() + " \"" +
+             values.value(key).toStdString() + "\" is not a whole number");
+    }
+    return number;
+}
+
+quint64 bigEndian(QByteArrayView bytes) {
+    quint64 value = 0;
+    for (const char byte : bytes) {
+        value = (value << 8) | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
+// Reads "word NUL number..." items one after another; `numberBytes` follow each word.
+template <class Item, class Make>
+std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const QString& fileName,
+                             const char* what, Make make) {
+    std::vector<Item> items;
+    qsizetype pos = 0;
+    for (qint64 number = 1; pos < bytes.size(); ++number) {
+        const std::string here = fileName.toStdString() + ": " + what + ' ' +
+                                 std::to_string(number) + " (byte " + std::to_string(pos) + "): ";
+        const qsizetype end = bytes.indexOf('\0', pos);
+        if (end < 0) {
+            fail(here + "the file ends inside its word");
+        }
+        if (end == pos) {
+            fail(here + "the word is empty");
+        }
+        if (bytes.size() - (end + 1) < numberBytes) {
+            fail(here + "the file ends inside its numbers");
+        }
+        const std::optional<QString> word = strictUtf8(bytes.sliced(pos, end - pos));
+        if (!word) {
+            fail(here + "the word is not valid UTF-8");
+        }
+        items.push_back(make(*word, bytes.sliced(end + 1, numberBytes), pos, here));
+        pos = end + 1 + numberBytes;
+    }
+    return items;
+}
+
+}  // namespace
+
+bool looksLikeHeader(QByteArrayView bytes) {
+    return bytes.startsWith(kMagic) &&
+           (bytes.size() == kMagic.size() || bytes[kMagic.size()] == '\n' ||
+            bytes[kMagic.size()] == '\r');
+}
+
+Header parseHeader(QByteArrayView bytes, const QString& fileName) {
+    const std::optional<QString> text = strictUtf8(bytes);
+    if (!text) {
+        fail(fileName.toStdString() + ": the header is not valid UTF-8");
+    }
+    const QStringList lines = headerLines(*text);
+    if (lines.front() != QString::fromLatin1(kMagic)) {
+        fail(where(fileName, 1) + "not a StarDict dictionary header (the first line is not \"" +
+             std::string(kMagic.data(), kMagic.size()) + "\")");
+    }
+    QHash<QString, QString> values;
+    QHash<QString, qint64> lineOf;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const auto lineNumber = static_cast<qint64>(i + 1);
+        if (line.isEmpty()) {
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0) {
+            fail(where(fileName, lineNumber) + "expected key=value");
+        }
+        const QString key = line.first(equals).trimmed();
+        if (values.isEmpty() && key != u"version") {
+            fail(where(fileName, lineNumber) + "the first key must be version");
+        }
+        if (values.contains(key)) {
+            fail(where(fileName, lineNumber) + "the key " + key.toStdString() + " is repeated");
+        }
+        values.insert(key, line.sliced(equals + 1).trimmed());
+        lineOf.insert(key, lineNumber);
+    }
+    if (values.isEmpty()) {
+        fail(where(fileName, 2) + "the header has no version");
+    }
+    Header header;
+    header.version = values.value(u"version"_s);
+    if (header.version != u"2.4.2" && header.version != u"3.0.0") {
+        fail(where(fileName, lineOf.value(u"version"_s)) + "version \"" +
+             header.version.toStdString() + "\" is neither 2.4.2 nor 3.0.0");
+    }
+    for (const QString& key : {u"bookname"_s, u"wordcount"_s, u"idxfilesize"_s}) {
+        if (!values.contains(key)) {
+            fail(fileName.toStdString() + ": the required key " + key.toStdString() +
+                 " is missing");
+        }
+    }
+    header.bookName = values.value(u"bookname"_s);
+    header.wordCount = wholeNumber(values, lineOf, u"wordcount"_s, fileName);
+    header.indexFileSize = wholeNumber(values, lineOf, u"idxfilesize"_s, fileName);
+    if (values.contains(u"synwordcount"_s)) {
+        header.synonymCount = wholeNumber(values, lineOf, u"synwordcount"_s, fileName);
+    }
+    if (values.contains(u"idxoffsetbits"_s)) {
+        const QString bits = values.value(u"idxoffsetbits"_s);
+        const std::string here = where(fileName, lineOf.value(u"idxoffsetbits"_s));
+        if (bits != u"32" && bits != u"64") {
+            fail(here + "idxoffsetbits \"" + bits.toStdString() + "\" is neither 32 nor 64");
+        }
+        header.offsetBits = bits.toInt();
+        if (header.offsetBits == 64 && header.version != u"3.0.0") {
+            fail(here + "idxoffsetbits=64 needs version 3.0.0");
+        }
+    }
+    header.sameTypeSequence = values.value(u"sametypesequence"_s);
+    for (const QChar type : header.sameTypeSequence) {
+        if (type.unicode() > 0x7f || !type.isLetter()) {
+            fail(where(fileName, lineOf.value(u"sametypesequence"_s)) +
+                 "sametypesequence holds \"" + QString(type).toStdString() +
+                 "\", which is no field type");
+        }
+    }
+    return header;
+}
+
+std::vector<IndexEntry> parseIndex(QByteArrayView bytes, int offsetBits, const QString& fileName) {
+    const qsizetype offsetBytes = offsetBits / 8;
+    return parseItems<IndexEntry>(
+        bytes, offsetBytes + 4, fileName, "entry",
+        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const std::string& here) {
+            const quint64 offset = bigEndian(numbers.first(offsetBytes));
+            if (offset > static_cast<quint64>(std::numeric_limits<qint64>::max())) {
+                fail(here + "the offset is too large");
+            }
+            return IndexEntry{word, static_cast<qint64>(offset),
+                              static_cast<qint64>(bigEndian(numbers.sliced(offsetBytes))), pos};
+        });
+}
+
+std::vector<Synonym> parseSynonyms(QByteArrayView bytes, qint64 wordCount,
+                                   const QString& fileName) {
+    return parseItems<Synonym>(
+        bytes, 4, fileName, "synonym",
+        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const std::string& here) {
+            const auto target = static_cast<qint64>(bigEndian(numbers));
+            if (target >= wordCount) {
+                fail(here + "\"" + word.toStdString() + "\" stands for word " +
+                     std::to_string(target) + ", past the " + std::to_string(wordCount) +
+                     " words of the index");
+            }
+            return Synonym{word, target, pos};
+        });
+}
+
+}  // namespace kelamor::stardict

@@ -1,0 +1,210 @@
+// The import run: header, index, synonyms, data, fields and writer in order.
+#include "import/stardict/stardict_import.h"
+
+#include "import/dictd/dict_data.h"
+#include "import/stardict/dict_file.h"
+#include "import/stardict/field_text.h"
+#include "import/stardict/stardict_fields.h"
+#include "import/stardict/stardict_files.h"
+#include "platform/steps.h"
+#include "store/dictionary_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace kelamor::stardict {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string quoted(const QString& text) {
+    return '"' + text.toStdString() + '"';
+}
+
+QString firstExisting(const QString& base, std::initializer_list<const char*> suffixes) {
+    for (const char* suffix : suffixes) {
+        const QString candidate = base + QLatin1StringView(suffix);
+        if (QFile::exists(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    return bytes;
+}
+
+void checkCount(qint64 found, qint64 stated, const QString& file, const char* what,
+                const QString& header, const char* key) {
+    if (found != stated) {
+        fail(file.toStdString() + ": " + std::to_string(found) + ' ' + what + ", but " +
+             header.toStdString() + " gives " + key + '=' + std::to_string(stated));
+    }
+}
+
+// Every entry must lie inside the data; checked before anything is written.
+void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
+                 const DictionaryFiles& files) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const IndexEntry& entry = entries[i];
+        if (entry.offset > dataSize || entry.size > dataSize - entry.offset) {
+            fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
+                 std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + ": offset " +
+                 std::to_string(entry.offset) + " and size " + std::to_string(entry.size) +
+                 " run past the end of " + files.data.toStdString() + " (" +
+                 std::to_string(dataSize) + " bytes)");
+        }
+    }
+}
+
+// The senses of one word from its fields, numbered 1, 2, ... across them all.
+class WordReader {
+  public:
+    WordReader(const Header& header, const DictionaryFiles& files, ImportCounts& counts)
+        : header_(header), files_(files), counts_(counts) {}
+
+    EntryRecord read(DictFile& data, const IndexEntry& entry, std::size_t number) {
+        const std::string where = files_.data.toStdString() + ": entry " +
+                                  std::to_string(number + 1) + ' ' + quoted(entry.word);
+        EntryRecord record{.text = entry.word};
+        bool first = true;
+        const QByteArray bytes = data.read(entry.offset, entry.size);
+        for (const Field& field :
+             splitFields(bytes, entry.offset, header_.sameTypeSequence, where)) {
+            const std::optional<Markup> markup = markupOf(field.type);
+            if (!markup) {
+                ++counts_.skippedFields[field.type];
+                continue;
+            }
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = decoder(field.data);
+            if (decoder.hasError()) {
+                fail(where + ", offset " + std::to_string(field.offset) + ": the field '" +
+                     std::string(1, field.type) + "' is not valid UTF-8");
+            }
+            FieldMeaning meaning = meaningOf(*markup, entry.word, text);
+            if (first) {
+                record.text = meaning.headword;
+                first = false;
+            }
+            counts_.lenientFields += meaning.readLeniently ? 1 : 0;
+            for (SenseRecord& sense : meaning.senses) {
+                sense.number = static_cast<qint64>(record.senses.size()) + 1;
+                record.senses.push_back(std::move(sense));
+            }
+        }
+        return record;
+    }
+
+  private:
+    const Header& header_;
+    const DictionaryFiles& files_;
+    ImportCounts& counts_;
+};
+
+}  // namespace
+
+DictionaryFiles filesBeside(const QString& headerPath) {
+    // NAME.ifo as a rule; a header found by its content may have another suffix.
+    const QFileInfo info(headerPath);
+    const qsizetype dot = info.fileName().lastIndexOf(u'.');
+    const QString base = dot > 0 ? headerPath.chopped(info.fileName().size() - dot) : headerPath;
+    DictionaryFiles files{headerPath, firstExisting(base, {".idx", ".idx.gz"}),
+                          firstExisting(base, {".dict.dz", ".dict"}),
+                          firstExisting(base, {".syn"})};
+    if (files.index.isEmpty()) {
+        fail("no " + base.toStdString() + ".idx or .idx.gz beside " + headerPath.toStdString());
+    }
+    if (files.data.isEmpty()) {
+        fail("no " + base.toStdString() + ".dict.dz or .dict beside " + headerPath.toStdString());
+    }
+    return files;
+}
+
+ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
+                              bool replaceExisting, const ImportProgress& progress) {
+    const Header header = parseHeader(readFile(files.header), files.header);
+    const QByteArray indexBytes = dictd::readDictData(files.index);
+    checkCount(indexBytes.size(), header.indexFileSize, files.index, "bytes", files.header,
+               "idxfilesize");
+    const std::vector<IndexEntry> entries = parseIndex(indexBytes, header.offsetBits, files.index);
+    checkCount(static_cast<qint64>(entries.size()), header.wordCount, files.index, "words",
+               files.header, "wordcount");
+
+    std::vector<std::vector<QString>> synonymsOf(entries.size());
+    if (!files.synonyms.isEmpty()) {
+        if (!header.synonymCount) {
+            fail(files.header.toStdString() + ": there is a " + files.synonyms.toStdString() +
+                 " but no synwordcount");
+        }
+        const std::vector<Synonym> synonyms =
+            parseSynonyms(readFile(files.synonyms), header.wordCount, files.synonyms);
+        checkCount(static_cast<qint64>(synonyms.size()), *header.synonymCount, files.synonyms,
+                   "synonyms", files.header, "synwordcount");
+        for (const Synonym& synonym : synonyms) {
+            synonymsOf[static_cast<std::size_t>(synonym.target)].push_back(synonym.word);
+        }
+    } else if (header.synonymCount.value_or(0) > 0) {
+        fail(files.header.toStdString() + ": synwordcount=" + std::to_string(*header.synonymCount) +
+             " but there is no .syn file");
+    }
+
+    DictFile data(files.data);
+    checkBounds(entries, data.size(), files);
+
+    DictionaryWriter writer(outputPath);
+    ImportCounts counts;
+    WordReader reader(header, files, counts);
+    const auto total = static_cast<qint64>(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        WordRecord word{.headword = reader.read(data, entries[i], i)};
+        writer.addWord(word);
+        ++counts.words;
+        for (const QString& synonym : synonymsOf[i]) {
+            if (synonym == entries[i].word) {
+                ++counts.repeatedSynonyms;
+                continue;
+            }
+            word.headword.text = synonym;
+            writer.addWord(word);
+            ++counts.synonyms;
+        }
+        if (progress) {
+            progress(static_cast<qint64>(i) + 1, total);
+        }
+    }
+    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
+    counts.senses = writer.senseCount();
+    return counts;
+}
+
+QString mappingHelp() {
+    return u"How a StarDict word becomes rows:\n"
+           "  - Each word of the .idx becomes a WORDMULT row with MULT_NO \"0\" and WORD_ID 1,\n"
+           "    2, 3, ... in index order; the order of the index is not relied on.\n"
+           "  - Each synonym of the .syn becomes a word of its own whose senses are those of\n"
+           "    the word it stands for.\n"
+           "  - The text fields of a word give its senses, SENSE_NO 1, 2, ... across them:\n"
+           "    m and y (plain text), g (Pango markup), h (HTML), w (MediaWiki), k (XML)\n"
+           "    and x (XDXF). Markup is turned into plain text by an XML or HTML reader;\n"
+           "    the plain text is split into senses as a dictd entry is.\n"
+           "  - XDXF: each <def> block is a sense, and numbered lines outside blocks are;\n"
+           "    <gr> labels go to WORD_TYPE1 and <abr> labels to CONTEXT1 (labels around\n"
+           "    nested blocks go to each sense inside), <ex> goes to CÜMLE; <k> and <tr>\n"
+           "    are left out.\n"
+           "  - t (pronunciation), r (resources), n (WordNet) and the binary types W, P, ...\n"
+           "    are left out and counted in the summary.\n"_s;
+}
+
+}  // namespace kelamor::stardict

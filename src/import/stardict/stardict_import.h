@@ -1,0 +1,44 @@
+// Converting one StarDict dictionary (.ifo, .idx or .idx.gz, .dict or .dict.dz, and an
+// optional .syn) into a Kelamor dictionary file.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace kelamor::stardict {
+
+struct ImportCounts {
+    qint64 words = 0;     // the words of the index
+    qint64 synonyms = 0;  // the words written for synonyms
+    qint64 senses = 0;
+    std::map<char, qint64> skippedFields;  // fields left out, by type letter
+    qint64 lenientFields = 0;              // fields whose markup was not well formed
+    qint64 repeatedSynonyms = 0;           // synonyms that spell their own word, left out
+};
+
+// The files of one dictionary, found beside its .ifo header.
+struct DictionaryFiles {
+    QString header;
+    QString index;     // NAME.idx, else NAME.idx.gz
+    QString data;      // NAME.dict.dz, else NAME.dict
+    QString synonyms;  // NAME.syn; empty when there is none
+};
+
+// The files beside NAME.ifo (or NAME.SUFFIX, a header with another suffix). Fails
+// (StepFailed) when the index or the data is missing.
+DictionaryFiles filesBeside(const QString& headerPath);
+
+using ImportProgress = std::function<void(qint64 done, qint64 total)>;
+
+// Reads and checks the header, the index, the synonyms and the data, then writes the
+// words to `outputPath` (see DictionaryWriter: all or nothing). Fails (StepFailed) with
+// a message naming the file and the index entry or the offset in the data.
+ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
+                              bool replaceExisting, const ImportProgress& progress = {});
+
+// How a StarDict word becomes rows, for --help.
+QString mappingHelp();
+
+}  // namespace kelamor::stardict

@@ -1,0 +1,106 @@
+// How one field's markup becomes senses: XDXF structure, Pango, HTML, MediaWiki and XML
+// text, and markup that is not well formed.
+#include "import/stardict/field_text.h"
+#include "support/printers.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace kelamor::stardict {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A sense as "WORD_TYPE1|CONTEXT1|MEANING|CÜMLE".
+QStringList sensesOf(const FieldMeaning& meaning) {
+    QStringList texts;
+    for (const SenseRecord& sense : meaning.senses) {
+        texts << QStringList{sense.wordType1, sense.context1, sense.meaning, sense.example}.join(
+            u'|');
+    }
+    return texts;
+}
+
+struct Case {
+    const char* name;
+    Markup markup;
+    QString text;
+    QStringList senses;
+    bool lenient = false;
+};
+
+class FieldText : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FieldText, BecomesSenses) {
+    const Case& c = GetParam();
+    const FieldMeaning meaning = meaningOf(c.markup, u"kalem"_s, c.text);
+    EXPECT_EQ(sensesOf(meaning), c.senses);
+    EXPECT_EQ(meaning.readLeniently, c.lenient);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markups, FieldText,
+    ::testing::Values(
+        Case{"XdxfLabelsExampleAndHeadwordLeftOut",
+             Markup::Xdxf,
+             u"<k>kalem</k> <tr>ka'lem</tr> <gr>isim</gr> <abr>esk.</abr> yazı aracı "
+             "<ex>Kalemi masada kaldı.</ex>"_s,
+             {u"isim|esk.|yazı aracı|Kalemi masada kaldı."_s}},
+        Case{"XdxfDefBlocksAreSensesWithTheLabelsAroundThem",
+             Markup::Xdxf,
+             u"<k>kalem</k><gr>isim</gr>"
+             "<def><abr>mec.</abr> bir iş kolu <ex>Bu kalemde ustadır.</ex></def>"
+             "<def>yazı aracı</def>"
+             "<gr>fiil</gr><def>çizmek <ex>Bir çizgi kalemledi.</ex><ex>Kalemle çizdi.</ex>"
+             "</def>"_s,
+             {u"isim|mec.|bir iş kolu|Bu kalemde ustadır."_s, u"isim||yazı aracı|"_s,
+              u"fiil||çizmek|Bir çizgi kalemledi. / Kalemle çizdi."_s}},
+        Case{"XdxfNestedBlocksInheritTheirParentsLabels",
+             Markup::Xdxf,
+             u"<def><abr>huk.</abr><def>bir hesap kalemi</def><def><abr>tic.</abr>"
+             "bir mal türü</def></def>"_s,
+             {u"|huk.|bir hesap kalemi|"_s, u"|huk., tic.|bir mal türü|"_s}},
+        Case{"XdxfNumberedLinesAreSensesAndExamplesFollowThem",
+             Markup::Xdxf,
+             u"<gr>isim</gr>\n1. yazı aracı <ex>Kalemi kırıldı.</ex>\n2. bir iş kolu\n"_s,
+             {u"isim||yazı aracı|Kalemi kırıldı."_s, u"isim||bir iş kolu|"_s}},
+        Case{"XdxfLabelAfterTheTextStaysInTheText",
+             Markup::Xdxf,
+             u"yazı aracı, <abr>bkz.</abr> kalemtıraş"_s,
+             {u"||yazı aracı, bkz. kalemtıraş|"_s}},
+        Case{"XdxfEntitiesAndLineBreaks",
+             Markup::Xdxf,
+             u"a &lt; b &amp; c<br/>ikinci satır"_s,
+             {u"||a < b & c ikinci satır|"_s}},
+        Case{"PangoMarkupBecomesItsText",
+             Markup::Pango,
+             u"<b>1.</b> <span foreground=\"blue\">yazı</span> aracı\n<b>2.</b> <i>(mec.)</i> "
+             "bir iş kolu"_s,
+             {u"||yazı aracı|"_s, u"|mec.|bir iş kolu|"_s}},
+        Case{"HtmlBecomesItsText",
+             Markup::Html,
+             u"<p>1. yazı&nbsp;aracı</p><p>2. bir <b>iş</b> kolu<br>ve daha</p>"_s,
+             {u"||yazı aracı|"_s, u"||bir iş kolu ve daha|"_s}},
+        Case{"MediaWikiLinksQuotesAndNumberedItems",
+             Markup::MediaWiki,
+             u"== kalem ==\n# '''yazı''' [[araç|aracı]]\n# bir [[iş]] kolu"_s,
+             {u"||yazı aracı|"_s, u"||bir iş kolu|"_s}},
+        Case{"XmlTextOfADocument",
+             Markup::XmlText,
+             u"<?xml version=\"1.0\"?><sözlük><anlam>yazı aracı</anlam></sözlük>"_s,
+             {u"||yazı aracı|"_s}},
+        Case{"PlainTextHeaderLineLeftOut",
+             Markup::Plain,
+             u"kalem\nyazı aracı"_s,
+             {u"||yazı aracı|"_s}},
+        Case{"MalformedMarkupIsReadAsHtml",
+             Markup::Pango,
+             u"<b>yazı</i> aracı &nbsp; <"_s,
+             {u"||yazı aracı|"_s},
+             true},
+        Case{"EmptyFieldHasNoSense", Markup::Xdxf, u"<k>kalem</k>"_s, {}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kelamor::stardict
