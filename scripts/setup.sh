@@ -10,7 +10,7 @@ KELAMOR_BUILD="${KELAMOR_BUILD:-$KELAMOR_ROOT/build}"
 KELAMOR_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
-    libsqlite3-dev sqlite3 libicu-dev zlib1g-dev
+    libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     dpkg-dev file lintian desktop-file-utils appstream man-db

@@ -4,6 +4,8 @@
 #include "import/dictd/dictd_import.h"
 #include "import/stardict/stardict_files.h"
 #include "import/stardict/stardict_import.h"
+#include "import/wiktextract/wiktextract_command.h"
+#include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
 #include "store/dictionary_path.h"
 
@@ -46,7 +48,7 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.format = argument.sliced(9);
         } else if (!optionsEnded && argument == u"--format") {
             if (++i == arguments.size()) {
-                return QStringLiteral("--format needs a format: dictd or stardict");
+                return QStringLiteral("--format needs a format: dictd, stardict or wiktextract");
             }
             options.format = arguments[i];
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
@@ -62,7 +64,8 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
     if (!options.help && !options.version &&
         (options.files.isEmpty() || options.files.size() > 3)) {
         return QStringLiteral(
-            "expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb] or INPUT.ifo [OUTPUT.mdb]");
+            "expected INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb], INPUT.ifo [OUTPUT.mdb] or "
+            "INPUT.jsonl [OUTPUT.mdb]");
     }
     return options;
 }
@@ -108,7 +111,7 @@ class ProgressLine {
     int lastPercent_ = -1;
 };
 
-enum class InputFormat { Dictd, Stardict };
+enum class InputFormat { Dictd, Stardict, Wiktextract };
 
 // The format --format names, else the one the input's name or first bytes show.
 std::optional<InputFormat> inputFormat(const Options& options) {
@@ -117,6 +120,9 @@ std::optional<InputFormat> inputFormat(const Options& options) {
     }
     if (options.format == u"stardict") {
         return InputFormat::Stardict;
+    }
+    if (options.format == u"wiktextract") {
+        return InputFormat::Wiktextract;
     }
     if (!options.format.isEmpty()) {
         return std::nullopt;
@@ -129,7 +135,14 @@ std::optional<InputFormat> inputFormat(const Options& options) {
     if (file.open(QIODevice::ReadOnly) && stardict::looksLikeHeader(file.read(64))) {
         return InputFormat::Stardict;
     }
-    return InputFormat::Dictd;
+    bool jsonLines = false;
+    if (options.files.size() <= 2) {
+        // An unreadable file is dictd's to report, with its own words.
+        const auto unreadable =
+            failureOf([&] { jsonLines = wiktextract::looksLikeJsonLines(input); });
+        jsonLines = jsonLines && !unreadable;
+    }
+    return jsonLines ? InputFormat::Wiktextract : InputFormat::Dictd;
 }
 
 QString skippedFields(const stardict::ImportCounts& counts) {
@@ -195,6 +208,24 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
     return 0;
 }
 
+// kelamor-import LINES.jsonl[.gz|.xz] [OUTPUT.mdb].
+int runWiktextractImport(const Options& options, QTextStream& out, QTextStream& err,
+                         bool showProgress) {
+    if (options.files.size() > 2) {
+        err << "kelamor-import: expected INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]\n";
+        return kExitUsage;
+    }
+    const bool toUserDictionary = options.files.size() == 1;
+    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
+    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+            << "\n";
+        return kExitFailed;
+    }
+    return wiktextract::runImport(options.files.front(), output, options.force, out, err,
+                                  showProgress);
+}
+
 }  // namespace
 
 QString importUsage() {
@@ -204,10 +235,12 @@ QString importUsage() {
                "INPUT.dict.dz]\n"
                "                      OUTPUT.mdb\n"
                "       kelamor-import [--force] [--format F] INPUT.ifo [OUTPUT.mdb]\n"
+               "       kelamor-import [--force] [--format F] INPUT.jsonl[.gz | .xz] [OUTPUT.mdb]\n"
                "\n"
-               "Converts a dictionary in the dictd or the StarDict format into a Kelamor\n"
-               "dictionary file. The format is StarDict for an INPUT named *.ifo or starting\n"
-               "with a StarDict header, dictd otherwise.\n"
+               "Converts a dictionary in the dictd or the StarDict format, or Wiktionary's\n"
+               "entries as JSON Lines, into a Kelamor dictionary file. The format is StarDict\n"
+               "for an INPUT named *.ifo or starting with a StarDict header, JSON Lines for\n"
+               "one whose content (uncompressed) starts with \"{\", dictd otherwise.\n"
                "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
                "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
                "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
@@ -218,11 +251,12 @@ QString importUsage() {
                "\n"
                "  --force     replace OUTPUT.mdb if it exists; without it an existing file is "
                "kept\n"
-               "  --format F  read the input as F: dictd or stardict\n"
+               "  --format F  read the input as F: dictd, stardict or wiktextract\n"
                "  --help      show this text\n"
                "  --version   show the program's version\n"
                "\n") +
            dictd::mappingHelp() + QStringLiteral("\n") + stardict::mappingHelp() +
+           QStringLiteral("\n") + wiktextract::usageText() +
            QStringLiteral(
                "\n"
                "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
@@ -250,11 +284,14 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     const std::optional<InputFormat> format = inputFormat(options);
     if (!format) {
         err << "kelamor-import: unknown format " << options.format
-            << "; the formats are dictd and stardict\n";
+            << "; the formats are dictd, stardict and wiktextract\n";
         return kExitUsage;
     }
     if (*format == InputFormat::Stardict) {
         return runStardictImport(options, out, err, showProgress);
+    }
+    if (*format == InputFormat::Wiktextract) {
+        return runWiktextractImport(options, out, err, showProgress);
     }
 
     dictd::ImportSource source{options.files.front(), {}};
