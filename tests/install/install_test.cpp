@@ -377,15 +377,18 @@ TEST_F(Installed, TheImportersManualPageHoldsTheMappingOfItsHelp) {
     wide.insert(u"MANWIDTH"_s, u"1000"_s);
     const ToolRun page =
         run(u"man"_s, {u"-l"_s, installed(u"share/man/man1/kelamor-import.1.gz"_s)}, wide);
-    const QString dictd = u"How a dictd entry becomes rows:"_s;
-    const QString stardict = u"How a StarDict word becomes rows:"_s;
-    const QStringList dictdHelp = wordsBetween(help.out, dictd, {});
-    const QStringList stardictHelp = wordsBetween(help.out, stardict, {});
-    EXPECT_GT(dictdHelp.size(), 100) << help.out.toStdString();
-    EXPECT_GT(stardictHelp.size(), 100) << help.out.toStdString();
-    EXPECT_EQ(wordsBetween(page.out, dictd, stardict), dictdHelp) << page.out.toStdString();
-    EXPECT_EQ(wordsBetween(page.out, stardict, u"EXIT STATUS"_s), stardictHelp)
-        << page.out.toStdString();
+    // Each format's section of --help, and the page's between its heading and the next.
+    const QStringList headings{u"How a dictd entry becomes rows:"_s,
+                               u"How a StarDict word becomes rows:"_s,
+                               u"How a line of Wiktionary's JSON Lines becomes rows:"_s};
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const QStringList fromHelp = wordsBetween(help.out, headings[i], {});
+        EXPECT_GT(fromHelp.size(), 100) << help.out.toStdString();
+        const QString next = i + 1 < headings.size() ? headings[i + 1] : u"EXIT STATUS"_s;
+        EXPECT_EQ(wordsBetween(page.out, headings[i], next), fromHelp)
+            << headings[i].toStdString() << '\n'
+            << page.out.toStdString();
+    }
 }
 
 TEST_F(Installed, ThePackageCarriesItsFieldsAndLintianFindsNoErrors) {
