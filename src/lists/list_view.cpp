@@ -473,10 +473,12 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void ListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                            const QList<int>& roles) {
-    // While redrawing is suspended (the redraw lock) a changed cell needs no repaint of its
-    // own: the whole list repaints when the lock ends. The typed sort rewrites a whole
-    // column twice under the lock.
-    if (updatesEnabled()) {
+    // Under the redraw lock the rows are shown again only when it ends: marking the rows
+    // as shown is enough, without the view's bookkeeping for each changed row. The typed
+    // sort rewrites a whole column twice under the lock.
+    if (redrawLock_.holds(*this)) {
+        viewport()->update();
+    } else {
         QTreeView::dataChanged(topLeft, bottomRight, roles);
     }
 }

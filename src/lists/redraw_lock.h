@@ -3,16 +3,21 @@
 // At most one window is locked at a time. A request while any window is locked is
 // refused without effect and without failure; the release names no window and ends
 // whatever lock is held; a release with nothing locked does nothing.
+//
+// What changes under the lock is still recorded; only the painting waits. The release
+// then repaints what changed meanwhile, and nothing else.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace kelamor {
 
 class RedrawLock {
-public:
-    RedrawLock() = default;
+  public:
+    RedrawLock();
     RedrawLock(const RedrawLock&) = delete;
     RedrawLock& operator=(const RedrawLock&) = delete;
     ~RedrawLock();
@@ -23,10 +28,15 @@ public:
     void release();
     // The locked window, or none.
     QWidget* lockedWindow() const { return locked_.data(); }
+    // Whether `widget` is the locked window or inside it.
+    bool holds(const QWidget& widget) const;
 
-private:
+  private:
+    class PaintHold;
+
     QPointer<QWidget> locked_;
     bool held_ = false;
+    std::unique_ptr<PaintHold> hold_;
 };
 
 }  // namespace kelamor
