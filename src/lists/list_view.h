@@ -49,7 +49,7 @@ class ListModel;
 class ListView : public QTreeView {
     Q_OBJECT
 
-public:
+  public:
     ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWidget* parent = nullptr);
     ~ListView() override;
 
@@ -109,7 +109,7 @@ public:
     void setMousePointer(MousePointer pointer);
     RedrawLock& redrawLock() const { return redrawLock_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The user clicked a row or moved to it with the keyboard; by then it is selected.
     void itemClick(int index);
     // A double click anywhere on the list.
@@ -117,12 +117,12 @@ Q_SIGNALS:
     // The mouse moved over the list, whatever the buttons.
     void mouseMoved();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     // The 0-based row of a 1-based index, and the column of sub-item n; both fail when
     // there is none.
     int checkedRow(int index) const;
@@ -135,6 +135,7 @@ private:
                      const QList<int>& roles) override;
 
     std::unique_ptr<ListModel> model_;
+    std::unique_ptr<QAbstractItemDelegate> cellPainter_;
     RedrawLock& redrawLock_;
     ListSortOrder sortOrder_ = ListSortOrder::Ascending;
     int sortKey_ = 0;
