@@ -250,13 +250,22 @@ class ShownWindow {
         if (paints_.count() == 0) {
             fail("no paint event followed the lookup of \"" + text.toStdString() + "\"");
         }
+        // A frame is finished when the event loop, run on, paints nothing more.
+        const int framePaints = paints_.count();
+        lastPainted_ = paints_.paintedWidgets();
+        settle();
+        if (paints_.count() != framePaints) {
+            ++unfinishedFrames_;
+        }
         return {millisecondsBetween(start, lookedUp_), lookedUpCpu_ - startCpu,
                 millisecondsBetween(start, painted), paintedProcessCpu - startProcessCpu,
-                paints_.count()};
+                framePaints};
     }
 
     QString meaning() const { return meaningBox_->toPlainText(); }
-    QString lastPainted() const { return paints_.paintedWidgets(); }
+    QString lastPainted() const { return lastPainted_; }
+    // Lookups whose frame was followed by more painting once the event loop ran on.
+    int unfinishedFrames() const { return unfinishedFrames_; }
     void setHeadwordQuery(LookupViews::HeadwordQuery query) { window_.setHeadwordQuery(query); }
 
   private:
@@ -270,6 +279,8 @@ class ShownWindow {
     PaintCounter paints_;
     QLineEdit* searchBox_ = nullptr;
     QPlainTextEdit* meaningBox_ = nullptr;
+    int unfinishedFrames_ = 0;
+    QString lastPainted_;
     Clock::time_point lookedUp_;
     double lookedUpCpu_ = 0;
 };
@@ -281,6 +292,7 @@ struct LookupFigures {
     Distribution frameCpu;
     Distribution paintEvents;
     QString painted;                // the widgets one lookup painted
+    int unfinishedFrames = 0;       // lookups painted again after their frame
     std::vector<QString> meanings;  // of the first texts, to check the baseline against
 };
 
@@ -307,6 +319,7 @@ LookupFigures timeLookups(ShownWindow& window, const QStringList& texts, std::si
         }
     }
     figures.painted = window.lastPainted();
+    figures.unfinishedFrames = window.unfinishedFrames();
     figures.lookup = distributionOf(std::move(lookups));
     figures.lookupCpu = distributionOf(std::move(lookupsCpu));
     figures.frame = distributionOf(std::move(frames));
@@ -660,6 +673,8 @@ void printLookupRows(const QString& name, const LookupFigures& full, double fram
                  .arg(full.paintEvents.p95)
                  .arg(full.painted),
              u"<= 10"_s, full.paintEvents.p95 <= kPaintEventsTarget);
+    printRow(name, u"lookups painted again after their frame"_s,
+             u"%1 of %2"_s.arg(full.unfinishedFrames).arg(full.frame.count));
 }
 
 // The rows of the same lookups through dictd, and the comparison: the lookup's own CPU

@@ -104,6 +104,11 @@ class ListView : public QTreeView {
     bool isSorted() const { return sorted_; }
     void setSorted(bool sorted);
 
+    // Lays the rows out now if the view has a layout pending, as it would when next
+    // painted. A layout while painting marks the rows for one more repaint, so a second
+    // frame would follow the first.
+    void layOutPendingRows() { executeDelayedItemsLayout(); }
+
     // --- the rest ---
     MousePointer mousePointer() const { return mousePointer_; }
     void setMousePointer(MousePointer pointer);

@@ -62,6 +62,8 @@ class frmAra : public QWidget {
     void SwitchDisplayMode();
     void OpenDictionary();
     void CloseDictionary();
+    // Ends the redraw lock, with the lists laid out for the frame that follows.
+    void releaseRedrawLock();
 
     void txtAranacak_KeyPress(QKeyEvent& event);
     void txtAranacak_Change();

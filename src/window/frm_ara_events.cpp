@@ -47,8 +47,16 @@ void frmAra::RefreshLookup() {
     step([&] { views_.FillEntryList(); });
     step([&] { views_.ComposeMeaning(); });
     // 6. Release the lock.
-    redrawLock_.release();
+    releaseRedrawLock();
     Q_EMIT lookupRefreshed();
+}
+
+void frmAra::releaseRedrawLock() {
+    // The lists lay out their new rows before the release, so that the frame that follows
+    // paints them once.
+    ListView1.layOutPendingRows();
+    ListView2.layOutPendingRows();
+    redrawLock_.release();
 }
 
 void frmAra::connectEvents() {
@@ -107,7 +115,7 @@ void frmAra::ListView1_ItemClick() {
     state_.currentWordId = *wordId;
     views_.FillEntryList();
     views_.ComposeMeaning();
-    redrawLock_.release();
+    releaseRedrawLock();
 }
 
 void frmAra::ListView2_ItemClick() {
@@ -119,7 +127,7 @@ void frmAra::ListView2_ItemClick() {
     redrawLock_.request(ListView2);
     state_.currentEntryNumber = *entryNumber;
     views_.ComposeMeaning();
-    redrawLock_.release();
+    releaseRedrawLock();
 }
 
 void frmAra::ListView1_DblClick() {
