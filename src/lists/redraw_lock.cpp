@@ -29,8 +29,7 @@ class RedrawLock::PaintHold : public QObject {
         topLevel->removeEventFilter(this);
         if (heldBack_) {
             // Late, as Qt's own requests are: the repaint comes when the current event
-            // is done, after whatever else it changes.
-            // Qt takes the event over.
+            // is done, after whatever else it changes. Qt takes the event over.
             QCoreApplication::postEvent(topLevel,
                                         std::make_unique<QEvent>(QEvent::UpdateRequest).release(),
                                         Qt::LowEventPriority);
