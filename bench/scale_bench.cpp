@@ -1,10 +1,12 @@
 // Kelamor at the scale of real use, in one run: the full lookup on the real window
 // (offscreen) for a real converted dictionary and a generated one of a million entries,
-// beside the same lookups with the headword query unbounded, the same prefix lookups
-// against a dictd server on this machine, start-up to a shown window, and the memory
-// that ten thousand lookups take.
+// from the Enter key to the frame that shows it, with the paint events it takes; beside
+// it the same lookups with the headword query unbounded, the same prefix lookups against
+// a dictd server on this machine, start-up to a shown window, and the memory that ten
+// thousand lookups take.
 //
-// scale_bench --generated FILE --converted FILE [--dictd-port N] [--dictd-database NAME]
+// scale_bench --generated FILE --converted FILE [--dictd-port N] [--dictd-pid PID]
+//             [--dictd-database NAME] [--dictd-generated-database NAME]
 //             [--startup-probe PROGRAM] [--texts N] [--memory-lookups N]
 //
 // It prints one table row for each figure, with the target and whether it is met;
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWindow>
@@ -27,6 +30,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -62,6 +66,10 @@ constexpr double kPeakMemoryTargetMb = 100.0;
 // lookup's texts or rows grows far past this over nine thousand lookups.
 constexpr double kGrowthAllowanceMb = 1.0;
 constexpr int kStartupRuns = 10;
+// Enter to the finished frame, medians; and the paint events of one lookup.
+constexpr double kFrameTargetConvertedMs = 1.0;
+constexpr double kFrameTargetGeneratedMs = 1.5;
+constexpr double kPaintEventsTarget = 10;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -125,10 +133,71 @@ double megabytes(double kilobytes) {
 
 // ---- the window ----
 
+// Counts the paint events of the widgets of one window, and which widgets they were for.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(const QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void reset() {
+        count_ = 0;
+        painted_.clear();
+    }
+    int count() const { return count_; }
+    // The painted widgets, each by its object name or its parent's and its class.
+    QString paintedWidgets() const { return painted_.join(u", "_s); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            if (widget == &window_ || window_.isAncestorOf(widget)) {
+                ++count_;
+                painted_ << nameOf(*widget);
+            }
+        }
+        return false;
+    }
+
+  private:
+    static QString nameOf(const QWidget& widget) {
+        if (!widget.objectName().isEmpty()) {
+            return widget.objectName();
+        }
+        const QWidget* named = widget.parentWidget();
+        while (named != nullptr && named->objectName().isEmpty()) {
+            named = named->parentWidget();
+        }
+        const QString className = QString::fromLatin1(widget.metaObject()->className());
+        return named != nullptr ? named->objectName() + u"/"_s + className : className;
+    }
+
+    const QWidget& window_;
+    int count_ = 0;
+    QStringList painted_;
+};
+
+// CPU time in milliseconds: of the calling thread, or of the whole process (the threads
+// that Qt's painting hands parts of large fills to among them).
+double cpuMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+double threadCpuMilliseconds() {
+    return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+double processCpuMilliseconds() {
+    return cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 // The program's window on one dictionary, shown offscreen, with the search box at hand.
 class ShownWindow {
   public:
-    explicit ShownWindow(const QString& path) : window_(path) {
+    explicit ShownWindow(const QString& path) : window_(path), paints_(window_) {
         if (const auto failure = window_.Form_Load()) {
             fail("cannot open " + path.toStdString() + ": " + failure->toStdString());
         }
@@ -147,49 +216,101 @@ class ShownWindow {
         if (searchBox_ == nullptr || meaningBox_ == nullptr) {
             fail("the window has no txtAranacak or txtAnlam");
         }
+        QObject::connect(&window_, &frmAra::lookupRefreshed, [this] {
+            lookedUp_ = Clock::now();
+            lookedUpCpu_ = threadCpuMilliseconds();
+        });
     }
 
     struct Timing {
-        double lookupMs = 0;     // RefreshLookup
-        double withPaintMs = 0;  // and the repaint it leaves queued
+        double lookupMs = 0;     // from the key press until RefreshLookup returns
+        double lookupCpuMs = 0;  // the same, in the thread's CPU time
+        double frameMs = 0;      // until the repaint that follows is in the backing store
+        double frameCpuMs = 0;   // the same, in the process's CPU time
+        int paintEvents = 0;
     };
 
-    // Types the text (while chkArama is checked this runs no lookup), then looks it up
-    // as Enter would.
+    // Types the text (while chkArama is checked this runs no lookup) and lets the window
+    // show it, then presses Enter in the search box and lets the window paint what the
+    // lookup changed, as the event loop would: the offscreen platform paints into the
+    // window's backing store as a screen would.
     Timing lookUp(const QString& text) {
         searchBox_->setText(text);
+        settle();
+        paints_.reset();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        const double startProcessCpu = processCpuMilliseconds();
+        const double startCpu = threadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
-        window_.RefreshLookup();
-        const Clock::time_point looked = Clock::now();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendEvent(searchBox_, &press);
+        // Every posted event, the window's update request among them, in Qt's order.
+        QCoreApplication::sendPostedEvents();
         const Clock::time_point painted = Clock::now();
-        return {millisecondsBetween(start, looked), millisecondsBetween(start, painted)};
+        const double paintedProcessCpu = processCpuMilliseconds();
+        if (paints_.count() == 0) {
+            fail("no paint event followed the lookup of \"" + text.toStdString() + "\"");
+        }
+        // A frame is finished when the event loop, run on, paints nothing more.
+        const int framePaints = paints_.count();
+        lastPainted_ = paints_.paintedWidgets();
+        settle();
+        if (paints_.count() != framePaints) {
+            ++unfinishedFrames_;
+        }
+        return {millisecondsBetween(start, lookedUp_), lookedUpCpu_ - startCpu,
+                millisecondsBetween(start, painted), paintedProcessCpu - startProcessCpu,
+                framePaints};
     }
 
     QString meaning() const { return meaningBox_->toPlainText(); }
+    QString lastPainted() const { return lastPainted_; }
+    // Lookups whose frame was followed by more painting once the event loop ran on.
+    int unfinishedFrames() const { return unfinishedFrames_; }
     void setHeadwordQuery(LookupViews::HeadwordQuery query) { window_.setHeadwordQuery(query); }
 
   private:
+    // Whatever is pending is done: posted events, timers, and the repaints they leave.
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
     frmAra window_;
+    PaintCounter paints_;
     QLineEdit* searchBox_ = nullptr;
     QPlainTextEdit* meaningBox_ = nullptr;
+    int unfinishedFrames_ = 0;
+    QString lastPainted_;
+    Clock::time_point lookedUp_;
+    double lookedUpCpu_ = 0;
 };
 
 struct LookupFigures {
     Distribution lookup;
-    Distribution withPaint;
+    Distribution lookupCpu;
+    Distribution frame;
+    Distribution frameCpu;
+    Distribution paintEvents;
+    QString painted;                // the widgets one lookup painted
+    int unfinishedFrames = 0;       // lookups painted again after their frame
     std::vector<QString> meanings;  // of the first texts, to check the baseline against
 };
 
 LookupFigures timeLookups(ShownWindow& window, const QStringList& texts, std::size_t keptMeanings,
                           const std::function<void(std::size_t)>& afterEach = {}) {
     std::vector<double> lookups;
-    std::vector<double> withPaint;
+    std::vector<double> lookupsCpu;
+    std::vector<double> frames;
+    std::vector<double> framesCpu;
+    std::vector<double> paintEvents;
     LookupFigures figures;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const ShownWindow::Timing timing = window.lookUp(texts[i]);
         lookups.push_back(timing.lookupMs);
-        withPaint.push_back(timing.withPaintMs);
+        lookupsCpu.push_back(timing.lookupCpuMs);
+        frames.push_back(timing.frameMs);
+        framesCpu.push_back(timing.frameCpuMs);
+        paintEvents.push_back(timing.paintEvents);
         if (static_cast<std::size_t>(i) < keptMeanings) {
             figures.meanings.push_back(window.meaning());
         }
@@ -197,8 +318,13 @@ LookupFigures timeLookups(ShownWindow& window, const QStringList& texts, std::si
             afterEach(static_cast<std::size_t>(i) + 1);
         }
     }
+    figures.painted = window.lastPainted();
+    figures.unfinishedFrames = window.unfinishedFrames();
     figures.lookup = distributionOf(std::move(lookups));
-    figures.withPaint = distributionOf(std::move(withPaint));
+    figures.lookupCpu = distributionOf(std::move(lookupsCpu));
+    figures.frame = distributionOf(std::move(frames));
+    figures.frameCpu = distributionOf(std::move(framesCpu));
+    figures.paintEvents = distributionOf(std::move(paintEvents));
     return figures;
 }
 
@@ -253,7 +379,9 @@ class Descriptor {
 // One kept-open DICT connection (RFC 2229) to a server on this machine.
 class DictConnection {
   public:
-    DictConnection(int port, std::string database)
+    // `serverPid`, when given, is the server's process: the connection's own process, a
+    // child of it, then tells the server's CPU time.
+    DictConnection(int port, std::string database, std::optional<pid_t> serverPid)
         : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)),
           database_(std::move(database)) {
         if (socket_.get() < 0) {
@@ -274,6 +402,20 @@ class DictConnection {
             fail("cannot connect to the dictd server on port " + std::to_string(port) + ": " + why);
         }
         expectStatus(readLine(), "220");
+        if (serverPid) {
+            // The server forks one process for each connection before it greets; ours is
+            // its newest child.
+            QFile children(u"/proc/%1/task/%1/children"_s.arg(*serverPid));
+            if (children.open(QIODevice::ReadOnly)) {
+                const QList<QByteArray> pids = children.readAll().simplified().split(' ');
+                if (!pids.isEmpty() && !pids.back().isEmpty()) {
+                    connectionPid_ = static_cast<pid_t>(pids.back().toLong());
+                }
+            }
+            if (!connectionPid_) {
+                fail("cannot find the dictd process of the connection");
+            }
+        }
     }
     DictConnection(const DictConnection&) = delete;
     DictConnection& operator=(const DictConnection&) = delete;
@@ -312,7 +454,37 @@ class DictConnection {
         }
     }
 
+    // The CPU time that the connection's process has taken so far, user and system, in
+    // milliseconds; none without the server's process id. The process has written the
+    // last reply line before the reader sees it, but may still be in that write: the
+    // figure is read once it waits for the next command.
+    std::optional<double> serverCpuMs() const {
+        if (!connectionPid_) {
+            return std::nullopt;
+        }
+        for (int tries = 0; tries < 10'000 && processState(*connectionPid_) == 'R'; ++tries) {
+            sched_yield();
+        }
+        QFile schedstat(u"/proc/%1/schedstat"_s.arg(*connectionPid_));
+        if (!schedstat.open(QIODevice::ReadOnly)) {
+            fail("cannot read the CPU time of the dictd process");
+        }
+        // The first field: nanoseconds on a CPU.
+        return schedstat.readAll().split(' ').front().toDouble() / 1e6;
+    }
+
   private:
+    static char processState(pid_t pid) {
+        QFile stat(u"/proc/%1/stat"_s.arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return '?';
+        }
+        const QByteArray line = stat.readAll();
+        // pid (name) state ...: the name may hold spaces and parentheses.
+        const qsizetype close = line.lastIndexOf(')');
+        return close >= 0 && close + 2 < line.size() ? line[close + 2] : '?';
+    }
+
     // A quoted DICT string: backslash escapes the quote and itself.
     static std::string quoted(const std::string& word) {
         std::string text = "\"";
@@ -388,7 +560,40 @@ class DictConnection {
     std::string database_;
     std::string buffer_;
     std::size_t consumed_ = 0;
+    std::optional<pid_t> connectionPid_;
 };
+
+// The same lookups through a dictd server: the round trip as this client sees it, and
+// the server's own CPU time for it.
+struct DictdFigures {
+    Distribution roundTrip;
+    std::optional<Distribution> serverCpu;
+    int unmatched = 0;
+};
+
+DictdFigures timeDictd(int port, const std::string& database, std::optional<pid_t> serverPid,
+                       const QStringList& texts) {
+    DictConnection dictd(port, database, serverPid);
+    std::vector<double> roundTrips;
+    std::vector<double> serverCpu;
+    DictdFigures figures;
+    for (const QString& text : texts) {
+        const std::string word = text.toStdString();
+        const std::optional<double> cpuBefore = dictd.serverCpuMs();
+        const Clock::time_point start = Clock::now();
+        const bool matched = dictd.lookUp(word);
+        roundTrips.push_back(millisecondsBetween(start, Clock::now()));
+        if (const std::optional<double> cpuAfter = dictd.serverCpuMs()) {
+            serverCpu.push_back(*cpuAfter - *cpuBefore);
+        }
+        figures.unmatched += matched ? 0 : 1;
+    }
+    figures.roundTrip = distributionOf(std::move(roundTrips));
+    if (!serverCpu.empty()) {
+        figures.serverCpu = distributionOf(std::move(serverCpu));
+    }
+    return figures;
+}
 
 // ---- start-up ----
 
@@ -441,7 +646,9 @@ struct Options {
     QString generated;
     QString converted;
     std::optional<int> dictdPort;
+    std::optional<pid_t> dictdPid;
     std::string dictdDatabase = "eng-tur";
+    std::string dictdGeneratedDatabase;
     QString startupProbe;
     int texts = 1000;
     int memoryLookups = 10'000;
@@ -451,8 +658,49 @@ QString nameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
+// The rows of the lookups on the window: the lookup, its frame and its paint events.
+void printLookupRows(const QString& name, const LookupFigures& full, double frameTargetMs) {
+    printRow(name, u"Enter -> RefreshLookup returns"_s, distributionText(full.lookup),
+             u"median < 2 ms"_s, full.lookup.median < kLookupTargetMs);
+    printRow(name, u"Enter -> RefreshLookup returns, thread CPU time"_s,
+             distributionText(full.lookupCpu));
+    printRow(name, u"Enter -> finished frame (repaint in the backing store)"_s,
+             distributionText(full.frame), u"median < %1, p95 < 2x median"_s.arg(ms(frameTargetMs)),
+             full.frame.median < frameTargetMs && full.frame.p95 < 2 * full.frame.median);
+    printRow(name, u"Enter -> finished frame, process CPU time"_s, distributionText(full.frameCpu));
+    printRow(name, u"paint events a lookup"_s,
+             u"median %1, p95 %2; last lookup: %3"_s.arg(full.paintEvents.median)
+                 .arg(full.paintEvents.p95)
+                 .arg(full.painted),
+             u"<= 10"_s, full.paintEvents.p95 <= kPaintEventsTarget);
+    printRow(name, u"lookups painted again after their frame"_s,
+             u"%1 of %2"_s.arg(full.unfinishedFrames).arg(full.frame.count));
+}
+
+// The rows of the same lookups through dictd, and the comparison: the lookup's own CPU
+// time against the server's own CPU time, each without the other's waiting.
+void printDictdRows(const QString& name, const Options& options, const std::string& database,
+                    const QStringList& texts, const LookupFigures& full) {
+    if (!options.dictdPort || database.empty()) {
+        return;
+    }
+    const DictdFigures dictd = timeDictd(*options.dictdPort, database, options.dictdPid, texts);
+    printRow(name, u"dictd MATCH prefix + DEFINE, round trip at the client"_s,
+             distributionText(dictd.roundTrip) + u", %1 without a match"_s.arg(dictd.unmatched));
+    printRow(name, u"RefreshLookup / dictd round trip, medians"_s,
+             QString::number(full.lookup.median / dictd.roundTrip.median, 'f', 2));
+    if (!dictd.serverCpu) {
+        return;
+    }
+    printRow(name, u"dictd MATCH prefix + DEFINE, the server's own CPU time"_s,
+             distributionText(*dictd.serverCpu));
+    const double ratio = full.lookupCpu.median / dictd.serverCpu->median;
+    printRow(name, u"RefreshLookup CPU / dictd server CPU, medians"_s,
+             QString::number(ratio, 'f', 2), u"< 1 (faster)"_s, ratio < 1);
+}
+
 // The generated dictionary: timed lookups that also watch the memory, the baseline,
-// and start-up.
+// start-up and the dictd server.
 void runGenerated(const Options& options) {
     const QString name = nameOf(options.generated);
     const int lookups = std::max(options.texts, options.memoryLookups);
@@ -478,9 +726,7 @@ void runGenerated(const Options& options) {
         baseline = timeBaseline(window, texts, full.meanings, kBaselineTexts, 20'000);
     }
 
-    printRow(name, u"full lookup (RefreshLookup)"_s, distributionText(full.lookup),
-             u"median < 2 ms"_s, full.lookup.median < kLookupTargetMs);
-    printRow(name, u"full lookup with its repaint"_s, distributionText(full.withPaint));
+    printLookupRows(name, full, kFrameTargetGeneratedMs);
     printRow(name, u"literal lookup (unbounded query)"_s, distributionText(baseline.lookup),
              u"same results"_s, baseline.sameMeanings);
     const double ratio = baseline.lookup.median / full.lookup.median;
@@ -512,6 +758,8 @@ void runGenerated(const Options& options) {
                      .arg(ms(*std::max_element(runs.begin(), runs.end()))),
                  u"< 300 ms"_s, startup.median < kStartupTargetMs);
     }
+    printDictdRows(name, options, options.dictdGeneratedDatabase, texts.mid(0, options.texts),
+                   full);
 }
 
 // The converted dictionary: timed lookups, the baseline and the dictd server.
@@ -525,33 +773,12 @@ void runConverted(const Options& options) {
         full = timeLookups(window, texts, static_cast<std::size_t>(texts.size()));
         baseline = timeBaseline(window, texts, full.meanings, 30, 15'000);
     }
-    printRow(name, u"full lookup (RefreshLookup)"_s, distributionText(full.lookup),
-             u"median < 2 ms"_s, full.lookup.median < kLookupTargetMs);
-    printRow(name, u"full lookup with its repaint"_s, distributionText(full.withPaint));
+    printLookupRows(name, full, kFrameTargetConvertedMs);
     printRow(name, u"literal lookup (unbounded query)"_s, distributionText(baseline.lookup),
              u"same results"_s, baseline.sameMeanings);
     printRow(name, u"literal / full, medians"_s,
              QString::number(baseline.lookup.median / full.lookup.median, 'f', 0) + u"x"_s);
-
-    if (!options.dictdPort) {
-        return;
-    }
-    DictConnection dictd(*options.dictdPort, options.dictdDatabase);
-    std::vector<double> roundTrips;
-    int unmatched = 0;
-    for (const QString& text : texts) {
-        const std::string word = text.toStdString();
-        const Clock::time_point start = Clock::now();
-        const bool matched = dictd.lookUp(word);
-        roundTrips.push_back(millisecondsBetween(start, Clock::now()));
-        unmatched += matched ? 0 : 1;
-    }
-    const Distribution server = distributionOf(roundTrips);
-    printRow(name, u"dictd MATCH prefix + DEFINE, one connection"_s,
-             distributionText(server) + u", %1 without a match"_s.arg(unmatched));
-    printRow(name, u"full lookup / dictd round trip, medians"_s,
-             QString::number(full.lookup.median / server.median, 'f', 2), u"< 1 (faster)"_s,
-             full.lookup.median < server.median);
+    printDictdRows(name, options, options.dictdDatabase, texts, full);
 }
 
 std::optional<Options> parseOptions(const QStringList& arguments) {
@@ -562,13 +789,19 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
                                        u"FILE"_s);
     const QCommandLineOption port(u"dictd-port"_s, u"Port of a dictd server on 127.0.0.1."_s,
                                   u"N"_s);
-    const QCommandLineOption database(u"dictd-database"_s, u"Its database (eng-tur)."_s, u"NAME"_s);
+    const QCommandLineOption pid(u"dictd-pid"_s,
+                                 u"The dictd server's process, for its own CPU time."_s, u"PID"_s);
+    const QCommandLineOption database(
+        u"dictd-database"_s, u"Its database of the converted file (eng-tur)."_s, u"NAME"_s);
+    const QCommandLineOption generatedDatabase(u"dictd-generated-database"_s,
+                                               u"Its database of the generated file."_s, u"NAME"_s);
     const QCommandLineOption probe(u"startup-probe"_s, u"The start-up probe program."_s,
                                    u"PROGRAM"_s);
     const QCommandLineOption texts(u"texts"_s, u"Search texts per dictionary (1000)."_s, u"N"_s);
     const QCommandLineOption memory(u"memory-lookups"_s,
                                     u"Lookups before the memory is read (10000)."_s, u"N"_s);
-    parser.addOptions({generated, converted, port, database, probe, texts, memory});
+    parser.addOptions(
+        {generated, converted, port, pid, database, generatedDatabase, probe, texts, memory});
     parser.addHelpOption();
     parser.process(arguments);
 
@@ -578,6 +811,12 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     options.startupProbe = parser.value(probe);
     if (parser.isSet(port)) {
         options.dictdPort = parser.value(port).toInt();
+    }
+    if (parser.isSet(pid)) {
+        options.dictdPid = static_cast<pid_t>(parser.value(pid).toLong());
+    }
+    if (parser.isSet(generatedDatabase)) {
+        options.dictdGeneratedDatabase = parser.value(generatedDatabase).toStdString();
     }
     if (parser.isSet(database)) {
         options.dictdDatabase = parser.value(database).toStdString();
@@ -603,6 +842,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    // A blinking cursor would add paint events of its own to some lookups.
+    QApplication::setCursorFlashTime(0);
     kelamor::installFontSubstitutions();
     const auto options = kelamor::parseOptions(QCoreApplication::arguments());
     if (!options) {

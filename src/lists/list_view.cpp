@@ -5,10 +5,14 @@
 #include "platform/steps.h"
 #include "platform/turkish_order.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <string>
 #include <utility>
@@ -17,10 +21,68 @@ namespace kelamor {
 
 namespace {
 
+// Paints a cell as the style's own item painting does for a row of plain text (the
+// highlight of the selected row, the text elided at the right, the focus frame), without
+// the style's general layout of check box, icon and text, which lays out and shapes each
+// text three times over and was most of what repainting a list cost.
+class CellPainter : public QStyledItemDelegate {
+  public:
+    void paint(QPainter* painter, const QStyleOptionViewItem& given,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        const QWidget* const widget = option.widget;
+        const QStyle* const style = widget != nullptr ? widget->style() : QApplication::style();
+        const bool enabled = option.state & QStyle::State_Enabled;
+        const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active)
+                                               ? QPalette::Normal
+                                               : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        if (!option.text.isEmpty()) {
+            // A cell without check box or icon is all text; asking the style for the
+            // text's place would lay the text out once more.
+            const QRect textRect = option.rect;
+            const int margin =
+                style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+            const QRect room = textRect.adjusted(margin, 0, -margin, 0);
+            const QFontMetrics& metrics = option.fontMetrics;
+            const QString shown =
+                metrics.horizontalAdvance(option.text) > room.width()
+                    ? metrics.elidedText(option.text, option.textElideMode, room.width())
+                    : option.text;
+            painter->save();
+            painter->setClipRect(textRect, Qt::IntersectClip);
+            painter->setFont(option.font);
+            painter->setPen(
+                option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            const int baseline =
+                room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+            painter->drawText(QPoint(room.left(), baseline), shown);
+            painter->restore();
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, widget);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor =
+                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
+
 QFont listFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
+    // Latin text needs no shaping; without it each cell is laid out in a fraction of the
+    // time, which is most of what repainting a list after a lookup costs. Kerning goes
+    // with it, as the design's font never had any.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -34,6 +96,8 @@ ListView::ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWid
         fail("a list needs at least one column");
     }
     setModel(model_.get());
+    cellPainter_ = std::make_unique<CellPainter>();
+    setItemDelegate(cellPainter_.get());
 
     // Report style: a flat table of whole rows, one selected at a time, never edited and
     // never sorted from a header.
@@ -78,8 +142,10 @@ ListView::ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWid
 }
 
 ListView::~ListView() {
-    // Detach before the model goes, so that the view never sees a half-destroyed model.
+    // Detach before the model and the cell painter go, so that the view never sees either
+    // half-destroyed.
     setModel(nullptr);
+    setItemDelegate(nullptr);
 }
 
 int ListView::checkedRow(int index) const {
@@ -276,10 +342,12 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void ListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                            const QList<int>& roles) {
-    // While redrawing is suspended (the redraw lock) a changed cell needs no repaint of its
-    // own: the whole list repaints when the lock ends. The typed sort rewrites a whole
-    // column twice under the lock.
-    if (updatesEnabled()) {
+    // Under the redraw lock the rows are shown again only when it ends: marking the rows
+    // as shown is enough, without the view's bookkeeping for each changed row. The typed
+    // sort rewrites a whole column twice under the lock.
+    if (redrawLock_.holds(*this)) {
+        viewport()->update();
+    } else {
         QTreeView::dataChanged(topLeft, bottomRight, roles);
     }
 }

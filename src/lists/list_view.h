@@ -79,6 +79,11 @@ class ListView : public QTreeView {
     bool isSorted() const { return sorted_; }
     void setSorted(bool sorted);
 
+    // Lays the rows out now if the view has a layout pending, as it would when next
+    // painted. A layout while painting marks the rows for one more repaint, so a second
+    // frame would follow the first.
+    void layOutPendingRows() { executeDelayedItemsLayout(); }
+
     // --- the rest ---
     MousePointer mousePointer() const { return mousePointer_; }
     void setMousePointer(MousePointer pointer);
@@ -110,6 +115,7 @@ class ListView : public QTreeView {
                      const QList<int>& roles) override;
 
     std::unique_ptr<ListModel> model_;
+    std::unique_ptr<QAbstractItemDelegate> cellPainter_;
     RedrawLock& redrawLock_;
     ListSortOrder sortOrder_ = ListSortOrder::Ascending;
     int sortKey_ = 0;

@@ -3,18 +3,22 @@
 // At most one window is locked at a time. A request while any window is locked is
 // refused without effect and without failure; the release names no window and ends
 // whatever lock is held; a release with nothing locked does nothing.
+//
+// What changes under the lock is still recorded; only the painting waits. The release
+// then repaints what changed meanwhile, and nothing else.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
 #include <concepts>
+#include <memory>
 
 namespace kelamor {
 
 class RedrawLock {
   public:
-    RedrawLock() = default;
+    RedrawLock();
     RedrawLock(const RedrawLock&) = delete;
     RedrawLock& operator=(const RedrawLock&) = delete;
     ~RedrawLock();
@@ -25,10 +29,15 @@ class RedrawLock {
     void release();
     // The locked window, or none.
     QWidget* lockedWindow() const { return locked_.data(); }
+    // Whether `widget` is the locked window or inside it.
+    bool holds(const QWidget& widget) const;
 
   private:
+    class PaintHold;
+
     QPointer<QWidget> locked_;
     bool held_ = false;
+    std::unique_ptr<PaintHold> hold_;
 };
 
 // Requests the lock for each window in turn when it comes, and releases the lock when it

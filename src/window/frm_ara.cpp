@@ -32,6 +32,9 @@ QFont designFont(const QString& family, qreal pointSize) {
     QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(true);
+    // Latin text needs no shaping, and laying out the meaning box without it is much
+    // quicker; kerning goes with it, as the design's fonts never had any.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

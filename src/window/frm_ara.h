@@ -62,6 +62,8 @@ class frmAra : public QWidget {
     void SwitchDisplayMode();
     void OpenDictionary();
     void CloseDictionary();
+    // Lays out the lists' new rows while the redraw lock holds, for the frame that follows.
+    void layOutPendingLists();
 
     void txtAranacak_KeyPress(QKeyEvent& event);
     void txtAranacak_Change();

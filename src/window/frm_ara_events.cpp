@@ -44,9 +44,17 @@ void frmAra::RefreshLookup() {
         step([&] { views_.FillHeadwordList(); });
         step([&] { views_.FillEntryList(); });
         step([&] { views_.ComposeMeaning(); });
-        // 6. The lock is released here.
+        // 6. The lock is released here, with the lists laid out for the frame.
+        layOutPendingLists();
     }
     Q_EMIT lookupRefreshed();
+}
+
+void frmAra::layOutPendingLists() {
+    // The lists lay out their new rows before the lock's release, so that the frame that
+    // follows paints them once.
+    ListView1.layOutPendingRows();
+    ListView2.layOutPendingRows();
 }
 
 void frmAra::connectEvents() {
@@ -102,6 +110,7 @@ void frmAra::ListView1_ItemClick() {
     state_.currentWordId = *wordId;
     views_.FillEntryList();
     views_.ComposeMeaning();
+    layOutPendingLists();
 }
 
 void frmAra::ListView2_ItemClick() {
@@ -113,6 +122,7 @@ void frmAra::ListView2_ItemClick() {
     const RedrawLocker locked(redrawLock_, ListView2);
     state_.currentEntryNumber = *entryNumber;
     views_.ComposeMeaning();
+    layOutPendingLists();
 }
 
 void frmAra::ListView1_DblClick() {

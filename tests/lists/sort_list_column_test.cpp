@@ -241,7 +241,7 @@ TEST_F(SortTest, KeysAreInPlaceOnlyWhileTheListIsLockedUnderTheHourglass) {
         EXPECT_EQ(list.mousePointer(), MousePointer::Hourglass);
         EXPECT_EQ(list.viewport()->cursor().shape(), Qt::WaitCursor);
         EXPECT_EQ(lock.lockedWindow(), &list);
-        EXPECT_FALSE(list.updatesEnabled());
+        EXPECT_TRUE(lock.holds(list));
         EXPECT_EQ(column(3),
                   texts({u"00000000000000000002.0000000000", u"&99999999999999999998.9999999999"}));
     });
@@ -257,7 +257,7 @@ TEST_F(SortTest, PointerAndLockAreAsBefore) {
         SortListColumn(list, 3, Number, false, AscendingMode);
         EXPECT_EQ(list.mousePointer(), pointer);
         EXPECT_EQ(lock.lockedWindow(), nullptr);
-        EXPECT_TRUE(list.updatesEnabled());
+        EXPECT_FALSE(lock.holds(list));
     }
 
     // Under a caller's lock on its window, the sort's request is refused and its release
@@ -267,7 +267,7 @@ TEST_F(SortTest, PointerAndLockAreAsBefore) {
     SortListColumn(list, 3, Number, false, DescendingMode);
     EXPECT_EQ(column(3), texts({u"2", u"1"}));
     EXPECT_EQ(lock.lockedWindow(), nullptr);
-    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_FALSE(lock.holds(window));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QImageReader>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -70,6 +72,34 @@ class Window : public ::testing::Test {
     static void clickRow(ListView& view, int index) {
         const QRect cell = view.visualRect(view.model()->index(index - 1, 0));
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // The window as the user sees it: what the offscreen screen holds of it once the
+    // event loop has painted whatever is pending.
+    QImage shownPicture() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        return window->screen()->grabWindow(window->winId()).toImage();
+    }
+
+    // The picture shown is, pixel for pixel, what a full repaint of the window draws:
+    // nothing that changed was left unpainted.
+    void expectFullyPainted(const char* after) {
+        const QImage shown = shownPicture();
+        window->repaint();
+        const QImage full = window->screen()->grabWindow(window->winId()).toImage();
+        ASSERT_EQ(shown.size(), full.size()) << after;
+        QRect differing;
+        for (int y = 0; y < full.height(); ++y) {
+            for (int x = 0; x < full.width(); ++x) {
+                if (shown.pixel(x, y) != full.pixel(x, y)) {
+                    differing |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        EXPECT_TRUE(differing.isNull())
+            << "after " << after << ", pixels left unpainted in x " << differing.left() << " to "
+            << differing.right() << ", y " << differing.top() << " to " << differing.bottom();
     }
 
     FixtureDictionary fixture = FixtureDictionary::withData(windowFixture());
@@ -253,6 +283,42 @@ TEST_F(Window, DoubleClickLooksUpTheHeadwordOnceOrTwice) {
     doubleClickRow(2);  // the change of the search text runs a lookup of its own
     EXPECT_EQ(edit("txtAranacak").text(), u"eşek"_s);
     EXPECT_EQ(lookups->count(), 4);
+}
+
+TEST_F(Window, AfterEachKindOfLookupTheWindowShowsWhatAFullRepaintDraws) {
+    ListView& headwords = list("ListView1");
+    ListView& entries = list("ListView2");
+    typeText(edit("txtAranacak"), u"e"_s);
+    pressEnter();
+    expectFullyPainted("Enter");
+    ASSERT_EQ(lookups->count(), 1);
+    ASSERT_EQ(headwords.rowCount(), 5);
+
+    clickRow(headwords, 1);  // elma, with three entries
+    expectFullyPainted("a click on a headword");
+    ASSERT_EQ(entries.rowCount(), 3);
+    clickRow(entries, 3);
+    expectFullyPainted("a click on an entry");
+    ASSERT_EQ(window->lookupState().currentEntryNumber, u"2"_s);
+
+    typeText(edit("txtAranacak"), u"v"_s);
+    QTest::mouseClick(&control<QPushButton>("lblAra2"), Qt::LeftButton);
+    expectFullyPainted("the button");
+    ASSERT_EQ(headwords.rowText(1), u"ev"_s);
+
+    clickIndicator(check("chkAra"));
+    expectFullyPainted("a switch to the all-entries mode");
+    ASSERT_FALSE(entries.isVisible());
+    clickIndicator(check("chkAra"));
+    expectFullyPainted("a switch back");
+    ASSERT_TRUE(entries.isVisible());
+
+    const QPoint at = headwords.viewport()->mapTo(
+        window.get(), headwords.visualRect(headwords.model()->index(1, 0)).center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    expectFullyPainted("a double click");
+    EXPECT_EQ(edit("txtAranacak").text(), u"fındık"_s);
+    EXPECT_EQ(lookups->count(), 5);
 }
 
 TEST_F(Window, TheListUnderTheMouseTakesTheFocus) {
