@@ -357,8 +357,9 @@ TEST_F(Window, EveryControlTellsWhatItIsFor) {
 TEST_F(Window, EveryLookupPathLeavesTheRedrawLockReleased) {
     auto& box = control<QPlainTextEdit>("txtAnlam");
     const auto redrawing = [&] {
-        return window->updatesEnabled() && list("ListView1").updatesEnabled() &&
-               list("ListView2").updatesEnabled() && box.updatesEnabled();
+        return window->redrawLockedWindow() == nullptr && window->updatesEnabled() &&
+               list("ListView1").updatesEnabled() && list("ListView2").updatesEnabled() &&
+               box.updatesEnabled();
     };
     std::optional<bool> lockedWhileComposing;
     QObject::connect(&box, &QPlainTextEdit::textChanged, window.get(),
