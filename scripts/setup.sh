@@ -8,7 +8,7 @@ KELAMOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KELAMOR_BUILD="${KELAMOR_BUILD:-$KELAMOR_ROOT/build}"
 
 KELAMOR_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev libgl-dev
     libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
@@ -49,13 +49,24 @@ kelamor_install_packages() {
         "${missing[@]}" >/dev/null
 }
 
+# The compiler cache, when the machine has it: repeated builds (the release, sanitizer
+# and fuzz trees of one CI run, and the runs after it) compile only what changed. Paths
+# under the checkout are taken as relative, so another clone of the same commit hits
+# the same cache entries.
+kelamor_compiler_cache() {
+    if command -v ccache >/dev/null; then
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$KELAMOR_ROOT}"
+        echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    fi
+}
+
 # kelamor_build [extra cmake arguments...]; KELAMOR_TARGETS, when set, names the only
 # targets to build. The configure step runs every time, so that options given now (or a
 # changed KELAMOR_WERROR) reach a build tree made before; on a tree whose options have
 # not changed it regenerates nothing. Warnings are errors when KELAMOR_WERROR=ON or CI is
 # set; otherwise the tree keeps the setting it has.
 kelamor_build() {
-    local options=(-DCMAKE_BUILD_TYPE=Release)
+    local options=(-DCMAKE_BUILD_TYPE=Release $(kelamor_compiler_cache))
     if [ -n "${KELAMOR_WERROR:-}" ]; then
         options+=(-DKELAMOR_WERROR="$KELAMOR_WERROR")
     elif [ -n "${CI:-}" ]; then
