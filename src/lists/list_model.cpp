@@ -25,7 +25,7 @@ ListModel::ListModel(std::vector<ListColumn> columns)
 ListModel::~ListModel() = default;
 
 int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
@@ -74,34 +74,43 @@ void ListModel::visitColumn(int column, const std::function<void(ListCell&)>& vi
     // The rows are told of the change also when a visit fails half-way.
     const auto changed = qScopeGuard([this, column] {
         const QModelIndex first = indexOf(0, column);
-        if (!rows_.empty() && first.isValid()) {
+        if (!order_.empty() && first.isValid()) {
             Q_EMIT dataChanged(first, indexOf(rowCount() - 1, column));
         }
     });
-    const auto at = static_cast<std::size_t>(column);
-    for (ListRow& row : rows_) {
-        visit(row.cells[at]);
+    for (std::size_t stored = 0; stored < order_.size(); ++stored) {
+        visit(cellOf(stored, column));
     }
 }
 
 void ListModel::append(QString text) {
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    ListRow& added = rows_.emplace_back(ListRow{std::vector<ListCell>(columns_.size())});
-    added.cells.front().text = std::move(text);
+    const auto stored = static_cast<std::size_t>(row);
+    if (stored == blocks_.size() * kRowsPerBlock) {
+        blocks_.push_back(std::make_unique<ListCell[]>(kRowsPerBlock * columns_.size()));
+    }
+    cellOf(stored, 0).text = std::move(text);
     order_.push_back(row);
     endInsertRows();
 }
 
 void ListModel::clear() {
     beginResetModel();
-    const bool wasLarge = rows_.size() > kRowsKeptWhenCleared;
-    rows_.clear();
+    const bool wasLarge = order_.size() > kRowsKeptWhenCleared;
+    // A fill writes every cell of its rows afresh only where it has something to say, so
+    // the cells kept for the next fill must be empty.
+    for (std::size_t stored = 0; stored < order_.size(); ++stored) {
+        for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
+            cellOf(stored, column) = ListCell();
+        }
+    }
     order_.clear();
     if (wasLarge) {
         // A list of every entry of a dictionary takes hundreds of megabytes; keeping them
         // for the next fill would hold the window at its largest list for good.
-        rows_.shrink_to_fit();
+        blocks_.resize((kRowsKeptWhenCleared + kRowsPerBlock - 1) / kRowsPerBlock);
+        blocks_.shrink_to_fit();
         order_.shrink_to_fit();
     }
     endResetModel();
@@ -114,11 +123,10 @@ void ListModel::sortBy(int column, ListSortOrder order) {
     if (!rowOrder_) {
         rowOrder_ = std::make_unique<RowOrder>();
     }
-    const auto at = static_cast<std::size_t>(column);
     std::vector<QStringView> texts;
     texts.reserve(order_.size());
     for (const int row : order_) {
-        texts.emplace_back(rows_[static_cast<std::size_t>(row)].cells[at].text);
+        texts.emplace_back(cellOf(static_cast<std::size_t>(row), column).text);
     }
     const std::vector<int> fromRow = rowOrder_->sorted(texts, order);
 
