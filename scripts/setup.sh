@@ -53,9 +53,13 @@ kelamor_install_packages() {
 # and fuzz trees of one CI run, and the runs after it) compile only what changed. Paths
 # under the checkout are taken as relative, so another clone of the same commit hits
 # the same cache entries.
+# (Exported here, not in the function: it runs in a command substitution's subshell.)
+# The working folder is left out of the hash of builds with debug information (the
+# sanitizer and fuzz trees), for the same reason.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$KELAMOR_ROOT}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 kelamor_compiler_cache() {
     if command -v ccache >/dev/null; then
-        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$KELAMOR_ROOT}"
         echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
     fi
 }
