@@ -75,6 +75,29 @@ bool sameFile(const QString& a, const QString& b) {
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+// What every format checks before it reads a byte: the output is none of the inputs, an
+// existing output is replaced only with --force, and the user's dictionary has its
+// folder. Says what is wrong on `err`.
+bool outputIsUsable(const QString& output, const QStringList& inputs, bool force,
+                    bool toUserDictionary, QTextStream& err) {
+    for (const QString& input : inputs) {
+        if (!input.isEmpty() && sameFile(output, input)) {
+            err << "kelamor-import: " << output << " is one of the input files\n";
+            return false;
+        }
+    }
+    if (!force && QFileInfo(output).exists()) {
+        err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
+        return false;
+    }
+    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
+        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
+            << "\n";
+        return false;
+    }
+    return true;
+}
+
 // A percentage on one terminal line, rewritten in place when it changes.
 class ProgressLine {
   public:
@@ -168,19 +191,8 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
     std::optional<StepFailed> failure =
         failureOf([&] { files = stardict::filesBeside(options.files.front()); });
     if (!failure) {
-        for (const QString& input : {files->header, files->index, files->data, files->synonyms}) {
-            if (!input.isEmpty() && sameFile(output, input)) {
-                err << "kelamor-import: " << output << " is one of the input files\n";
-                return kExitFailed;
-            }
-        }
-        if (!options.force && QFileInfo(output).exists()) {
-            err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
-            return kExitFailed;
-        }
-        if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
-            err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
-                << "\n";
+        if (!outputIsUsable(output, {files->header, files->index, files->data, files->synonyms},
+                            options.force, toUserDictionary, err)) {
             return kExitFailed;
         }
         ProgressLine progress(err, showProgress);
@@ -217,9 +229,7 @@ int runWiktextractImport(const Options& options, QTextStream& out, QTextStream& 
     }
     const bool toUserDictionary = options.files.size() == 1;
     const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
-    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
-        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
-            << "\n";
+    if (!outputIsUsable(output, {options.files.front()}, options.force, toUserDictionary, err)) {
         return kExitFailed;
     }
     return wiktextract::runImport(options.files.front(), output, options.force, out, err,
@@ -307,17 +317,8 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
             return kExitFailed;
         }
     }
-    if (sameFile(output, source.indexPath) || sameFile(output, source.dataPath)) {
-        err << "kelamor-import: " << output << " is one of the input files\n";
-        return kExitFailed;
-    }
-    if (!options.force && QFileInfo(output).exists()) {
-        err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
-        return kExitFailed;
-    }
-    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
-        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
-            << "\n";
+    if (!outputIsUsable(output, {source.indexPath, source.dataPath}, options.force,
+                        toUserDictionary, err)) {
         return kExitFailed;
     }
 

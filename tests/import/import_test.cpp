@@ -3,6 +3,7 @@
 #include "dictd_fixture.h"
 #include "import/dictd/dict_data.h"
 #include "import/import_command.h"
+#include "import_tool.h"
 #include "store/dictionary.h"
 #include "support/printers.h"
 
@@ -16,43 +17,9 @@ namespace {
 using namespace Qt::StringLiterals;
 using testing::DictCompression;
 using testing::DictdFixture;
-
-struct ToolRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& arguments, bool showProgress = false) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = runImport(arguments, outStream, errStream, showProgress);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
-
-// The rows of a result set, each as its columns' texts joined by "|" ("NULL" for Null).
-QStringList rowsOf(ResultSet rows, std::initializer_list<std::string_view> columns) {
-    QStringList texts;
-    if (rows.recordCount() == 0) {
-        return texts;
-    }
-    rows.moveLast();
-    rows.moveFirst();
-    for (qint64 i = rows.recordCount(); i > 0; --i) {
-        QStringList cells;
-        for (const std::string_view column : columns) {
-            const DictionaryValue value = rows.value(column);
-            cells << (value.isNull() ? u"NULL"_s : value.joined());
-        }
-        texts << cells.join(u'|');
-        rows.moveNext();
-    }
-    return texts;
-}
+using testing::rowsOf;
+using testing::runTool;
+using testing::ToolRun;
 
 const std::vector<std::pair<QString, QString>> kEntries = {
     {u"00-database-info"_s, u"00-database-info\nA small word list for the tests.\n"_s},

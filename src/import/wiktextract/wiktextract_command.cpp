@@ -4,8 +4,6 @@
 #include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace kelamor::wiktextract {
@@ -14,11 +12,6 @@ namespace {
 
 // Below this size the import ends before a progress line could help.
 constexpr qint64 kProgressMinBytes = 4 << 20;
-
-bool sameFile(const QString& a, const QString& b) {
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
 
 // Megabytes read of the file and the pass, on one terminal line rewritten in place.
 class ProgressLine {
@@ -105,14 +98,6 @@ QString usageText() {
 
 int runImport(const QString& input, const QString& output, bool force, QTextStream& out,
               QTextStream& err, bool showProgress) {
-    if (sameFile(output, input)) {
-        err << "kelamor-import: " << output << " is the input file\n";
-        return 1;
-    }
-    if (!force && QFileInfo(output).exists()) {
-        err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
-        return 1;
-    }
     std::optional<ImportCounts> counts;
     std::optional<StepFailed> failure;
     {

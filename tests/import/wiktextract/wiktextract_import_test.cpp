@@ -1,6 +1,7 @@
 // kelamor-import on JSON Lines of both editions, end to end through the tool's entry,
 // read back through the dictionary's lookup queries.
 #include "../dictd_fixture.h"
+#include "../import_tool.h"
 #include "import/import_command.h"
 #include "jsonl_fixture.h"
 #include "store/dictionary.h"
@@ -18,43 +19,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using testing::JsonLinesFolder;
-
-struct ToolRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList& arguments) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = runImport(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
-
-// The rows of a result set, each as its columns' texts joined by "|" ("NULL" for Null).
-QStringList rowsOf(ResultSet rows, const std::vector<std::string_view>& columns) {
-    QStringList texts;
-    if (rows.recordCount() == 0) {
-        return texts;
-    }
-    rows.moveLast();
-    rows.moveFirst();
-    for (qint64 i = rows.recordCount(); i > 0; --i) {
-        QStringList cells;
-        for (const std::string_view column : columns) {
-            const DictionaryValue value = rows.value(column);
-            cells << (value.isNull() ? u"NULL"_s : value.joined());
-        }
-        texts << cells.join(u'|');
-        rows.moveNext();
-    }
-    return texts;
-}
+using testing::rowsOf;
+using testing::runTool;
+using testing::ToolRun;
 
 // Every row of WORDMULT in the headword list's order, as HEAD_MULT, WORD_ID, MULT_NO,
 // SUFFIX, LANGUAGE1, PLURAL and SPECIAL.
