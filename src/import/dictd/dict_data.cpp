@@ -84,7 +84,7 @@ QByteArray inflateGzip(QByteArrayView compressed, const QString& fileName) {
     return out;
 }
 
-QByteArray readDictData(const QString& path) {
+QByteArray readWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
@@ -93,6 +93,11 @@ QByteArray readDictData(const QString& path) {
     if (file.error() != QFileDevice::NoError) {
         fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
     }
+    return bytes;
+}
+
+QByteArray readDictData(const QString& path) {
+    QByteArray bytes = readWholeFile(path);
     return isGzip(bytes) ? inflateGzip(bytes, path) : bytes;
 }
 

@@ -7,6 +7,9 @@
 
 namespace kelamor::dictd {
 
+// The file's bytes as they stand. Fails (StepFailed) naming the file.
+QByteArray readWholeFile(const QString& path);
+
 // The file's bytes, uncompressed: a file that starts with the gzip signature (dictzip
 // .dict.dz files are gzip files whose header carries an extra random-access field) is
 // inflated whole, any other file is taken as it stands. Fails (StepFailed) naming the

@@ -16,14 +16,6 @@ namespace kelamor::dictd {
 
 namespace {
 
-QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
-    return file.readAll();
-}
-
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
 }

@@ -33,18 +33,6 @@ QString firstExisting(const QString& base, std::initializer_list<const char*> su
     return {};
 }
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
-    return bytes;
-}
-
 void checkCount(qint64 found, qint64 stated, const QString& file, const char* what,
                 const QString& header, const char* key) {
     if (found != stated) {
@@ -134,7 +122,7 @@ DictionaryFiles filesBeside(const QString& headerPath) {
 
 ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
                               bool replaceExisting, const ImportProgress& progress) {
-    const Header header = parseHeader(readFile(files.header), files.header);
+    const Header header = parseHeader(dictd::readWholeFile(files.header), files.header);
     const QByteArray indexBytes = dictd::readDictData(files.index);
     checkCount(indexBytes.size(), header.indexFileSize, files.index, "bytes", files.header,
                "idxfilesize");
@@ -149,7 +137,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
                  " but no synwordcount");
         }
         const std::vector<Synonym> synonyms =
-            parseSynonyms(readFile(files.synonyms), header.wordCount, files.synonyms);
+            parseSynonyms(dictd::readWholeFile(files.synonyms), header.wordCount, files.synonyms);
         checkCount(static_cast<qint64>(synonyms.size()), *header.synonymCount, files.synonyms,
                    "synonyms", files.header, "synwordcount");
         for (const Synonym& synonym : synonyms) {
