@@ -1,6 +1,8 @@
 // Argument handling, progress line and messages of kelamor-import.
 #include "import/import_command.h"
 
+#include "import/progress_line.h"
+
 #include "import/dictd/dictd_import.h"
 #include "import/stardict/stardict_files.h"
 #include "import/stardict/stardict_import.h"
@@ -98,41 +100,18 @@ bool outputIsUsable(const QString& output, const QStringList& inputs, bool force
     return true;
 }
 
-// A percentage on one terminal line, rewritten in place when it changes.
-class ProgressLine {
-  public:
-    ProgressLine(QTextStream& err, bool enabled) : err_(err), enabled_(enabled) {}
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-    ~ProgressLine() {
-        if (shown_) {
-            err_ << '\n';
-            err_.flush();
-        }
+// The share of the entries converted, for a run long enough to want it.
+void showConverted(ProgressLine& progress, qint64 done, qint64 total) {
+    if (total < kProgressMinEntries) {
+        return;
     }
-
-    void update(qint64 done, qint64 total) {
-        if (!enabled_ || total < kProgressMinEntries) {
-            return;
-        }
-        const auto percent = static_cast<int>(done * 100 / total);
-        if (percent == lastPercent_) {
-            return;
-        }
-        lastPercent_ = percent;
-        shown_ = true;
-        err_ << QStringLiteral("\rkelamor-import: converting %1 entries: %2%")
-                    .arg(total)
-                    .arg(percent, 3);
-        err_.flush();
-    }
-
-  private:
-    QTextStream& err_;
-    bool enabled_;
-    bool shown_ = false;
-    int lastPercent_ = -1;
-};
+    const qint64 percent = done * 100 / total;
+    progress.show(percent, [&] {
+        return QStringLiteral("kelamor-import: converting %1 entries: %2%")
+            .arg(total)
+            .arg(percent, 3);
+    });
+}
 
 enum class InputFormat { Dictd, Stardict, Wiktextract };
 
@@ -199,7 +178,7 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
         failure = failureOf([&] {
             counts = stardict::importDictionary(
                 *files, output, options.force,
-                [&](qint64 done, qint64 total) { progress.update(done, total); });
+                [&](qint64 done, qint64 total) { showConverted(progress, done, total); });
         });
     }
     if (failure) {
@@ -329,7 +308,7 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         failure = failureOf([&] {
             counts = dictd::importDictionary(
                 source, output, options.force,
-                [&](qint64 done, qint64 total) { progress.update(done, total); });
+                [&](qint64 done, qint64 total) { showConverted(progress, done, total); });
         });
     }
     if (failure) {

@@ -1,6 +1,7 @@
 // The JSON Lines side of kelamor-import.
 #include "import/wiktextract/wiktextract_command.h"
 
+#include "import/progress_line.h"
 #include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
 
@@ -13,45 +14,20 @@ namespace {
 // Below this size the import ends before a progress line could help.
 constexpr qint64 kProgressMinBytes = 4 << 20;
 
-// Megabytes read of the file and the pass, on one terminal line rewritten in place.
-class ProgressLine {
-  public:
-    ProgressLine(QTextStream& err, bool enabled) : err_(err), enabled_(enabled) {}
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-    ~ProgressLine() {
-        if (shown_) {
-            err_ << '\n';
-            err_.flush();
-        }
+// Megabytes read of the file and the pass, for a file large enough to want it.
+void showRead(ProgressLine& progress, int pass, qint64 done, qint64 total) {
+    if (total < kProgressMinBytes) {
+        return;
     }
-
-    void update(int pass, qint64 done, qint64 total) {
-        if (!enabled_ || total < kProgressMinBytes) {
-            return;
-        }
-        const auto percent = static_cast<int>(done * 100 / total);
-        if (pass == lastPass_ && percent == lastPercent_) {
-            return;
-        }
-        lastPass_ = pass;
-        lastPercent_ = percent;
-        shown_ = true;
-        err_ << QStringLiteral("\rkelamor-import: %1: %2 of %3 MB read (%4%)")
-                    .arg(pass == 1 ? QStringLiteral("checking") : QStringLiteral("writing "))
-                    .arg(static_cast<double>(done) / 1e6, 0, 'f', 1)
-                    .arg(static_cast<double>(total) / 1e6, 0, 'f', 1)
-                    .arg(percent, 3);
-        err_.flush();
-    }
-
-  private:
-    QTextStream& err_;
-    bool enabled_;
-    bool shown_ = false;
-    int lastPass_ = 0;
-    int lastPercent_ = -1;
-};
+    const qint64 percent = done * 100 / total;
+    progress.show(pass * 1000 + percent, [&] {
+        return QStringLiteral("kelamor-import: %1: %2 of %3 MB read (%4%)")
+            .arg(pass == 1 ? QStringLiteral("checking") : QStringLiteral("writing "))
+            .arg(static_cast<double>(done) / 1e6, 0, 'f', 1)
+            .arg(static_cast<double>(total) / 1e6, 0, 'f', 1)
+            .arg(percent, 3);
+    });
+}
 
 }  // namespace
 
@@ -103,9 +79,10 @@ int runImport(const QString& input, const QString& output, bool force, QTextStre
     {
         ProgressLine progress(err, showProgress);
         failure = failureOf([&] {
-            counts = importWiktextract(
-                input, output, force,
-                [&](int pass, qint64 done, qint64 total) { progress.update(pass, done, total); });
+            counts =
+                importWiktextract(input, output, force, [&](int pass, qint64 done, qint64 total) {
+                    showRead(progress, pass, done, total);
+                });
         });
     }
     if (failure) {
