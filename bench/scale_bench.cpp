@@ -652,6 +652,8 @@ struct Options {
     QString startupProbe;
     int texts = 1000;
     int memoryLookups = 10'000;
+    // Only the timed lookups, for a profiler's run: no literal baseline, start-up or dictd.
+    bool lookupsOnly = false;
 };
 
 QString nameOf(const QString& path) {
@@ -723,6 +725,10 @@ void runGenerated(const Options& options) {
                 peak = statusKilobytes("VmHWM");
             }
         });
+        if (options.lookupsOnly) {
+            printLookupRows(name, full, kFrameTargetGeneratedMs);
+            return;
+        }
         baseline = timeBaseline(window, texts, full.meanings, kBaselineTexts, 20'000);
     }
 
@@ -771,6 +777,10 @@ void runConverted(const Options& options) {
     {
         ShownWindow window(options.converted);
         full = timeLookups(window, texts, static_cast<std::size_t>(texts.size()));
+        if (options.lookupsOnly) {
+            printLookupRows(name, full, kFrameTargetConvertedMs);
+            return;
+        }
         baseline = timeBaseline(window, texts, full.meanings, 30, 15'000);
     }
     printLookupRows(name, full, kFrameTargetConvertedMs);
@@ -800,8 +810,10 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     const QCommandLineOption texts(u"texts"_s, u"Search texts per dictionary (1000)."_s, u"N"_s);
     const QCommandLineOption memory(u"memory-lookups"_s,
                                     u"Lookups before the memory is read (10000)."_s, u"N"_s);
-    parser.addOptions(
-        {generated, converted, port, pid, database, generatedDatabase, probe, texts, memory});
+    const QCommandLineOption lookupsOnly(
+        u"lookups-only"_s, u"Only the timed lookups (for a profiler): no baseline, no dictd."_s);
+    parser.addOptions({generated, converted, port, pid, database, generatedDatabase, probe, texts,
+                       memory, lookupsOnly});
     parser.addHelpOption();
     parser.process(arguments);
 
@@ -809,6 +821,7 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     options.generated = parser.value(generated);
     options.converted = parser.value(converted);
     options.startupProbe = parser.value(probe);
+    options.lookupsOnly = parser.isSet(lookupsOnly);
     if (parser.isSet(port)) {
         options.dictdPort = parser.value(port).toInt();
     }

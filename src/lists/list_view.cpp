@@ -2,6 +2,7 @@
 // operations on it.
 #include "lists/list_view.h"
 
+#include "lists/steady_scroll_bar.h"
 #include "platform/steps.h"
 #include "platform/turkish_order.h"
 
@@ -123,6 +124,19 @@ ListView::ListView(std::vector<ListColumn> columns, RedrawLock& redrawLock, QWid
             setColumnWidth(column, width);
         }
     }
+
+    // A fill sets the range anew from nothing, which would repaint the scroll bars at
+    // every lookup; these repaint only when they look different. The view hears of the
+    // new bars as it heard of the old ones.
+    useSteadyScrollBars(*this);
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            &ListView::verticalScrollbarAction);
+    connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            &ListView::horizontalScrollbarAction);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this,
+            &ListView::verticalScrollbarValueChanged);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this,
+            &ListView::horizontalScrollbarValueChanged);
 
     setFont(listFont());
     QPalette colours = palette();

@@ -3,6 +3,7 @@
 #include "window/frm_ara.h"
 
 #include "lists/list_columns.h"
+#include "lists/steady_scroll_bar.h"
 #include "platform/steps.h"
 
 #include <QGuiApplication>
@@ -135,6 +136,9 @@ void frmAra::placeControls() {
     txtAnlam.setGeometry(kMeaningLeftWithEntries, kMeaningTop, kMeaningWidthWithEntries,
                          kMeaningHeight);
     txtAnlam.setFont(designFont(QStringLiteral("MS Sans Serif"), 12));
+    // Refilled at every lookup, the box changes its scroll bar's page step with the
+    // number of lines, which shows nothing new while there is nothing to scroll.
+    useSteadyScrollBars(txtAnlam);
     txtAnlam.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAnlam.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtAnlam.setLineWrapMode(QPlainTextEdit::WidgetWidth);

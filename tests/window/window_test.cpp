@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -521,6 +522,93 @@ TEST_F(WindowOnLongTexts, TheTextBoxesTakeTextsOfAnyLength) {
     QApplication::clipboard()->setText(QString(40'000, u'0') + u"1"_s);
     QTest::keyClick(&limit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(limit.text().size(), 40'001);
+}
+
+// Meanings of a few lines and of more lines than the box shows.
+class WindowOnMeaningsOfManyLines : public Window {
+  protected:
+    WindowOnMeaningsOfManyLines() {
+        QString data;
+        for (int i = 0; i < 5; ++i) {
+            const QString id = QString::number(i + 1);
+            data += wordRow(kWords[i], id, u"0"_s);
+            for (int sense = 1; sense <= kSenses[i]; ++sense) {
+                data += simpleSense(id, u"0"_s, sense, {}, kWords[i] + u" anlamı"_s);
+            }
+        }
+        fixture = FixtureDictionary::withData(data);
+    }
+
+    QScrollBar& meaningScrollBar() {
+        return *control<QPlainTextEdit>("txtAnlam").verticalScrollBar();
+    }
+
+    static constexpr int kSenses[] = {1, 40, 40, 60, 2};
+    const QString kWords[5] = {u"az"_s, u"çok"_s, u"dolu"_s, u"taşkın"_s, u"iki"_s};
+};
+
+// Counts the paint events that one widget receives.
+class PaintEvents : public QObject {
+  public:
+    explicit PaintEvents(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintEvents() override { widget_.removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+  private:
+    QWidget& widget_;
+};
+
+TEST_F(WindowOnMeaningsOfManyLines, TheMeaningsScrollBarRepaintsWhenItsLookChangesAndOnlyThen) {
+    // "az" and "iki" fit the box; "çok" and "dolu" have as many lines, "taşkın" more.
+    const bool looksDifferent[] = {false, true, false, true, true};
+    for (int i = 0; i < 5; ++i) {
+        const std::string word = kWords[i].toStdString();
+        edit("txtAranacak").setText(kWords[i]);
+        shownPicture();
+        int framePaints = 0;
+        {
+            const PaintEvents paints(meaningScrollBar());
+            pressEnter();
+            shownPicture();
+            framePaints = paints.count;
+        }
+        expectFullyPainted(word.c_str());
+        EXPECT_EQ(meaningScrollBar().maximum() > 0, kSenses[i] > 10) << word;
+        EXPECT_EQ(framePaints > 0, looksDifferent[i]) << word;
+    }
+}
+
+TEST_F(WindowOnMeaningsOfManyLines, ThePageAreaOfTheMeaningsScrollBarPagesAsQtsOwnDoes) {
+    auto& box = control<QPlainTextEdit>("txtAnlam");
+    edit("txtAranacak").setText(u"taşkın"_s);
+    pressEnter();
+    // A box of the same size, font and text with the scroll bar Qt gives it.
+    QPlainTextEdit plain;
+    plain.setFont(box.font());
+    plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    plain.setWordWrapMode(box.wordWrapMode());
+    plain.resize(box.size());
+    plain.setPlainText(box.toPlainText());
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    for (int page = 1; page <= 3; ++page) {
+        for (QPlainTextEdit* edit : {&box, &plain}) {
+            QScrollBar& bar = *edit->verticalScrollBar();
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() - 20));
+        }
+        EXPECT_EQ(box.verticalScrollBar()->value(), plain.verticalScrollBar()->value()) << page;
+        // The line at the top of each box.
+        EXPECT_EQ(box.cursorForPosition({}).blockNumber(),
+                  plain.cursorForPosition({}).blockNumber())
+            << page;
+    }
+    EXPECT_GT(box.verticalScrollBar()->value(), 0);
 }
 
 TEST(WindowStart, AFileThatWillNotOpenGivesTheEnginesMessage) {
