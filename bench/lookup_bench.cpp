@@ -52,6 +52,7 @@ struct BenchedLookup : LookupWidgets {
 
     // One lookup, as the window runs it: a failure in one view never stops the next.
     QString lookUp() {
+        const Dictionary::Snapshot snapshot = handles.database.snapshot();
         step([&] { views.FillHeadwordList(); });
         step([&] { views.FillEntryList(); });
         return attempt([&] { return views.ComposeMeaning(); }).value_or(QString());

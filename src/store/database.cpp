@@ -70,77 +70,73 @@ StatementHandle prepare(sqlite3* db, std::string_view sql) {
 
 }  // namespace
 
-// ---- the statement cache ----
+// ---- the statements of a query ----
 
-// Released statements by their SQL text, at most two for each text and a few in all: the
-// program runs a handful of distinct queries, and a caller that makes many (a limit typed
-// anew each time) only finds its statements finalized instead of kept.
-class StatementCache {
+// The statements of one query text: the one prepared when the query was, and those
+// that runs and counts needed beside it, each kept once released. At most two stay
+// idle, a set's own and the one that counts its rows; a caller that keeps more sets of
+// one query open at once has the others finalized when they are released.
+class QueryStatements {
   public:
-    // A kept statement of the query, reset and without bindings, or none.
-    StatementHandle take(std::string_view sql) {
-        const auto kept = std::find_if(idle_.begin(), idle_.end(), [&](const StatementHandle& s) {
-            return std::string_view(sqlite3_sql(s.get())) == sql;
-        });
-        if (kept == idle_.end()) {
-            return nullptr;
+    QueryStatements(std::weak_ptr<sqlite3> connection, StatementHandle first)
+        : connection_(std::move(connection)), sql_(sqlite3_sql(first.get())) {
+        idle_.push_back(std::move(first));
+    }
+
+    // An idle statement, or a new one; fails when the connection has been closed.
+    StatementHandle take() {
+        if (!idle_.empty()) {
+            StatementHandle statement = std::move(idle_.back());
+            idle_.pop_back();
+            return statement;
         }
-        StatementHandle statement = std::move(*kept);
-        idle_.erase(kept);
-        return statement;
+        const std::shared_ptr<sqlite3> connection = connection_.lock();
+        if (!connection) {
+            fail("the database is not open");
+        }
+        return prepare(connection.get(), sql_);
     }
 
     void keep(StatementHandle statement) {
-        const std::string_view sql(sqlite3_sql(statement.get()));
-        const auto copies =
-            std::count_if(idle_.begin(), idle_.end(), [&](const StatementHandle& s) {
-                return std::string_view(sqlite3_sql(s.get())) == sql;
-            });
-        if (copies < kCopiesOfOneQuery && idle_.size() < kCapacity) {
+        // The reset ends the statement's read of the file, as finalizing it would.
+        sqlite3_reset(statement.get());
+        sqlite3_clear_bindings(statement.get());
+        if (idle_.size() < kIdleStatements && !connection_.expired()) {
             idle_.push_back(std::move(statement));
         }
     }
 
+    bool connectionIsOpen() const { return !connection_.expired(); }
+
   private:
-    // Two of each: a result set's own, and the one that counts its rows.
-    static constexpr std::ptrdiff_t kCopiesOfOneQuery = 2;
-    static constexpr std::size_t kCapacity = 16;
+    static constexpr std::size_t kIdleStatements = 2;
+    std::weak_ptr<sqlite3> connection_;
+    std::string sql_;
     std::vector<StatementHandle> idle_;
 };
 
 namespace {
 
-// Gives a result set's statement back to its connection's cache when the set is
-// released; finalizes it when the connection has been closed since.
-struct StatementReturn {
-    std::weak_ptr<StatementCache> cache;
-    void operator()(sqlite3_stmt* raw) const {
-        StatementHandle statement(raw);
-        // The reset ends the statement's read of the file, as finalizing it would.
-        sqlite3_reset(raw);
-        sqlite3_clear_bindings(raw);
-        if (const std::shared_ptr<StatementCache> kept = cache.lock()) {
-            kept->keep(std::move(statement));
-        }
-    }
-};
-using LeasedStatement = std::unique_ptr<sqlite3_stmt, StatementReturn>;
-
-// A statement of the query from the cache, or a new one; the cache takes it back when
-// it is released.
-LeasedStatement leaseStatement(sqlite3* db, const std::shared_ptr<StatementCache>& cache,
-                               std::string_view sql) {
-    StatementHandle ready = cache ? cache->take(sql) : nullptr;
-    return LeasedStatement(ready ? ready.release() : prepare(db, sql).release(),
-                           StatementReturn{cache});
-}
-
-void bindTexts(sqlite3* db, sqlite3_stmt* statement, const std::vector<QByteArray>& parameters) {
+void bindValues(sqlite3_stmt* statement, std::span<const DictionaryValue> values) {
+    sqlite3* db = sqlite3_db_handle(statement);
     int index = 1;
-    for (const QByteArray& utf8 : parameters) {
-        check(sqlite3_bind_text(statement, index++, utf8.constData(), static_cast<int>(utf8.size()),
-                                SQLITE_TRANSIENT),
-              db);
+    for (const DictionaryValue& value : values) {
+        const int rc = value.visit([&](const auto& payload) {
+            using Payload = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<Payload, QString>) {
+                const QByteArray utf8 = payload.toUtf8();
+                return sqlite3_bind_text(statement, index, utf8.constData(),
+                                         static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            } else if constexpr (std::is_same_v<Payload, qint64>) {
+                return sqlite3_bind_int64(statement, index, payload);
+            } else if constexpr (std::is_same_v<Payload, double>) {
+                return sqlite3_bind_double(statement, index, payload);
+            } else {
+                return sqlite3_bind_null(statement, index);
+            }
+        });
+        check(rc, db);
+        ++index;
     }
 }
 
@@ -150,13 +146,18 @@ void bindTexts(sqlite3* db, sqlite3_stmt* statement, const std::vector<QByteArra
 
 class ResultSet::Lease {
   public:
-    explicit Lease(LeasedStatement statement) : statement_(std::move(statement)) {}
+    Lease(std::shared_ptr<QueryStatements> statements, StatementHandle statement)
+        : statements_(std::move(statements)), statement_(std::move(statement)) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease() { statements_->keep(std::move(statement_)); }
+
     sqlite3_stmt* get() const { return statement_.get(); }
-    // The cache the statement goes back to; none once the connection has been closed.
-    std::shared_ptr<StatementCache> cache() const { return statement_.get_deleter().cache.lock(); }
+    const std::shared_ptr<QueryStatements>& statements() const { return statements_; }
 
   private:
-    LeasedStatement statement_;
+    std::shared_ptr<QueryStatements> statements_;
+    StatementHandle statement_;
 };
 
 ResultSet::ResultSet() = default;
@@ -164,9 +165,8 @@ ResultSet::ResultSet(ResultSet&&) noexcept = default;
 ResultSet& ResultSet::operator=(ResultSet&&) noexcept = default;
 ResultSet::~ResultSet() = default;
 
-ResultSet::ResultSet(std::unique_ptr<Lease> statement, sqlite3* db,
-                     std::vector<QByteArray> parameters)
-    : statement_(std::move(statement)), db_(db), parameters_(std::move(parameters)) {
+ResultSet::ResultSet(std::unique_ptr<Lease> statement, std::vector<DictionaryValue> parameters)
+    : statement_(std::move(statement)), parameters_(std::move(parameters)) {
     const int columns = sqlite3_column_count(statement_->get());
     columnNames_.reserve(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
@@ -184,10 +184,11 @@ sqlite3_stmt* ResultSet::open() const {
 }
 
 void ResultSet::stepToNextRow() {
-    const int rc = sqlite3_step(open());
+    sqlite3_stmt* statement = open();
+    const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         onRow_ = false;
-        check(rc, db_);
+        check(rc, sqlite3_db_handle(statement));
     }
     onRow_ = rc == SQLITE_ROW;
     if (onRow_) {
@@ -201,20 +202,19 @@ qint64 ResultSet::recordCount() const {
 }
 
 std::optional<qint64> ResultSet::countBesideFirstRow() const {
-    // The connection's cache goes with the connection: a set that outlived its
-    // connection counts by stepping itself.
-    const std::shared_ptr<StatementCache> cache = statement_->cache();
-    if (!cache) {
+    // A set that outlived its connection counts by stepping itself.
+    const std::shared_ptr<QueryStatements>& statements = statement_->statements();
+    if (!statements->connectionIsOpen()) {
         return std::nullopt;
     }
     qint64 rows = 0;
     const std::optional<StepFailed> failure = failureOf([&] {
-        LeasedStatement counter = leaseStatement(db_, cache, sqlite3_sql(statement_->get()));
-        bindTexts(db_, counter.get(), parameters_);
+        const Lease counter(statements, statements->take());
+        bindValues(counter.get(), parameters_);
         for (int rc = sqlite3_step(counter.get()); rc != SQLITE_DONE;
              rc = sqlite3_step(counter.get())) {
             if (rc != SQLITE_ROW) {
-                check(rc, db_);
+                check(rc, sqlite3_db_handle(counter.get()));
             }
             ++rows;
         }
@@ -256,7 +256,7 @@ void ResultSet::moveFirst() {
         rowsSeen_ = 1;
         return;
     }
-    check(sqlite3_reset(statement), db_);
+    check(sqlite3_reset(statement), sqlite3_db_handle(statement));
     rowsSeen_ = 0;
     stepToNextRow();
     if (!onRow_) {
@@ -343,25 +343,7 @@ void WriteStatement::runWith(const Values& values) {
         fail("the statement is not prepared");
     }
     check(sqlite3_reset(statement), db_);
-    int index = 1;
-    for (const DictionaryValue& value : values) {
-        const int rc = value.visit([&](const auto& payload) {
-            using Payload = std::decay_t<decltype(payload)>;
-            if constexpr (std::is_same_v<Payload, QString>) {
-                const QByteArray utf8 = payload.toUtf8();
-                return sqlite3_bind_text(statement, index, utf8.constData(),
-                                         static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-            } else if constexpr (std::is_same_v<Payload, qint64>) {
-                return sqlite3_bind_int64(statement, index, payload);
-            } else if constexpr (std::is_same_v<Payload, double>) {
-                return sqlite3_bind_double(statement, index, payload);
-            } else {
-                return sqlite3_bind_null(statement, index);
-            }
-        });
-        check(rc, db_);
-        ++index;
-    }
+    bindValues(statement, std::span<const DictionaryValue>(values.begin(), values.end()));
     check(sqlite3_step(statement), db_);
 }
 
@@ -372,11 +354,62 @@ void WriteStatement::run(std::span<const DictionaryValue> values) {
     runWith(values);
 }
 
-// ---- Database ----
+// ---- Query ----
 
-void Database::Closer::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
+Query::Query() = default;
+Query::Query(Query&&) noexcept = default;
+Query& Query::operator=(Query&&) noexcept = default;
+Query::~Query() = default;
+
+Query::Query(std::shared_ptr<QueryStatements> statements) : statements_(std::move(statements)) {}
+
+ResultSet Query::run(std::initializer_list<DictionaryValue> parameters) const {
+    return runWith(std::vector<DictionaryValue>(parameters));
 }
+
+ResultSet Query::runWith(std::vector<DictionaryValue> parameters) const {
+    if (!statements_) {
+        fail("the query is not prepared");
+    }
+    if (!statements_->connectionIsOpen()) {
+        fail("the database is not open");
+    }
+    auto lease = std::make_unique<ResultSet::Lease>(statements_, statements_->take());
+    bindValues(lease->get(), parameters);
+    return ResultSet(std::move(lease), std::move(parameters));
+}
+
+// ---- ReadTransaction ----
+
+ReadTransaction::ReadTransaction(std::shared_ptr<sqlite3> connection)
+    : connection_(std::move(connection)) {}
+ReadTransaction::ReadTransaction(ReadTransaction&&) noexcept = default;
+
+ReadTransaction& ReadTransaction::operator=(ReadTransaction&& other) noexcept {
+    if (this != &other) {
+        end();
+        connection_ = std::move(other.connection_);
+    }
+    return *this;
+}
+
+ReadTransaction::~ReadTransaction() {
+    end();
+}
+
+void ReadTransaction::end() {
+    if (!connection_) {
+        return;
+    }
+    // A read commits nothing; should the commit fail, the rollback still ends the read,
+    // so that no lock on the file outlasts the transaction.
+    if (sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    connection_.reset();
+}
+
+// ---- Database ----
 
 Database::Database() = default;
 Database::Database(Database&&) noexcept = default;
@@ -389,9 +422,8 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(uri.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     Database database;
-    database.db_.reset(raw);
+    database.db_ = std::shared_ptr<sqlite3>(raw, &sqlite3_close_v2);
     check(rc, raw);
-    database.statements_ = std::make_shared<StatementCache>();
     sqlite3_extended_result_codes(raw, 1);
     // A double-quoted name that names no column must be an error, not a string literal:
     // else a table without "CÜMLE" passes the check at open and every sense reads the
@@ -424,18 +456,28 @@ sqlite3* Database::connection() const {
     return db_.get();
 }
 
+Query Database::prepareQuery(std::string_view sql) const {
+    return Query(std::make_shared<QueryStatements>(db_, prepare(connection(), sql)));
+}
+
 ResultSet Database::openResultSet(std::string_view sql,
                                   std::initializer_list<QString> parameters) const {
-    sqlite3* db = connection();
-    LeasedStatement statement = leaseStatement(db, statements_, sql);
-    std::vector<QByteArray> texts;
-    texts.reserve(parameters.size());
+    const Query query = prepareQuery(sql);
+    std::vector<DictionaryValue> values;
+    values.reserve(parameters.size());
     for (const QString& parameter : parameters) {
-        texts.push_back(parameter.toUtf8());
+        values.push_back(DictionaryValue::text(parameter));
     }
-    bindTexts(db, statement.get(), texts);
-    return ResultSet(std::make_unique<ResultSet::Lease>(std::move(statement)), db,
-                     std::move(texts));
+    return query.runWith(std::move(values));
+}
+
+ReadTransaction Database::beginRead() const {
+    sqlite3* db = connection();
+    if (sqlite3_get_autocommit(db) == 0) {
+        return {};  // inside a transaction already, which this read is part of
+    }
+    execute("BEGIN");
+    return ReadTransaction(db_);
 }
 
 WriteStatement Database::prepareWrite(std::string_view sql) const {
@@ -466,7 +508,6 @@ QString Database::declaredType(std::string_view table, std::string_view column) 
 
 void Database::close() {
     connection();
-    statements_.reset();
     db_.reset();
 }
 

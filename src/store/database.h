@@ -1,17 +1,16 @@
-// The database engine as the program uses it: a read-only connection and result sets
-// with the moves and reads of a cursor.
+// The database engine as the program uses it: a read-only connection, queries prepared
+// once and run many times, result sets with the moves and reads of a cursor, and read
+// transactions that give several queries one state of the file.
 //
 // A result set is a forward cursor over one prepared statement. It answers "are there
 // rows" from the first row alone and counts the rows only when asked to move to the
-// last one, so a query costs what the view reads of it. The connection keeps the
-// statements of its result sets once they are released, and the next set of the same
-// query runs the kept statement again: a lookup asks the same few queries every time,
-// and preparing them would cost more than running them.
+// last one, so a query costs what the view reads of it. A lookup asks the same few
+// queries every time, and preparing them would cost more than running them: the
+// dictionary prepares them at open, and each keeps its statements for the next run.
 #pragma once
 
 #include "store/dictionary_value.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <initializer_list>
@@ -27,8 +26,8 @@ struct sqlite3_stmt;
 
 namespace kelamor {
 
-// The kept statements of one connection, ready to run again; a detail of database.cpp.
-class StatementCache;
+// The prepared statements of one query, ready to run again; a detail of database.cpp.
+class QueryStatements;
 
 class ResultSet {
   public:
@@ -58,11 +57,10 @@ class ResultSet {
     void close();
 
   private:
-    friend class Database;
-    // The set's statement, lent by its connection's cache and given back when the set
-    // is released.
+    friend class Query;
+    // The set's statement, lent by its query and given back when the set is released.
     class Lease;
-    ResultSet(std::unique_ptr<Lease> statement, sqlite3* db, std::vector<QByteArray> parameters);
+    ResultSet(std::unique_ptr<Lease> statement, std::vector<DictionaryValue> parameters);
 
     sqlite3_stmt* open() const;  // fails when the set is closed
     void stepToNextRow();
@@ -72,8 +70,7 @@ class ResultSet {
     int columnIndex(std::string_view columnName) const;
 
     std::unique_ptr<Lease> statement_;
-    sqlite3* db_ = nullptr;
-    std::vector<QByteArray> parameters_;  // as bound, for the statement that counts
+    std::vector<DictionaryValue> parameters_;  // as bound, for the statement that counts
     std::vector<std::string> columnNames_;
     bool onRow_ = false;     // the cursor stands on a row
     bool pastLast_ = false;  // the one move past the last row has been made
@@ -82,6 +79,47 @@ class ResultSet {
     qint64 rowCount_ = -1;  // known after moveLast
     // moveLast counted the rows elsewhere and left the statement on its first row.
     bool parkedOnFirst_ = false;
+};
+
+// A query prepared once and run many times. A run while a set of the query is still
+// open, and the count of a set's rows beside its first row, take another statement of
+// the query, which is kept for the next time.
+class Query {
+  public:
+    // A query that was never prepared; running it fails.
+    Query();
+    Query(Query&&) noexcept;
+    Query& operator=(Query&&) noexcept;
+    ~Query();
+
+    // Runs the query with ?1 to ?n bound to the values in order (texts, numbers, Null).
+    ResultSet run(std::initializer_list<DictionaryValue> parameters) const;
+
+  private:
+    friend class Database;
+    explicit Query(std::shared_ptr<QueryStatements> statements);
+    ResultSet runWith(std::vector<DictionaryValue> parameters) const;
+
+    std::shared_ptr<QueryStatements> statements_;
+};
+
+// A read transaction: while it lasts, every query of its connection reads one and the
+// same state of the file, under one lock taken by the first of them. Ending it (its
+// destruction) ends the read; a transaction begun inside another is part of that one.
+class ReadTransaction {
+  public:
+    // A transaction that holds nothing.
+    ReadTransaction() = default;
+    ReadTransaction(ReadTransaction&&) noexcept;
+    ReadTransaction& operator=(ReadTransaction&&) noexcept;
+    ~ReadTransaction();
+
+  private:
+    friend class Database;
+    explicit ReadTransaction(std::shared_ptr<sqlite3> connection);
+    void end();
+
+    std::shared_ptr<sqlite3> connection_;  // none: nothing to end
 };
 
 // A statement that the tools which write dictionaries run many times with new values.
@@ -123,9 +161,12 @@ class Database {
 
     bool isOpen() const { return db_ != nullptr; }
 
-    // Runs the query with each parameter bound as text, ?1 to ?n in order. A query that
-    // this connection has run before runs on its kept statement.
+    // Prepares a query to run many times. Fails with the engine's message.
+    Query prepareQuery(std::string_view sql) const;
+    // Runs a query once, with each parameter bound as text, ?1 to ?n in order.
     ResultSet openResultSet(std::string_view sql, std::initializer_list<QString> parameters) const;
+    // Begins a read transaction, or joins the one that is open.
+    ReadTransaction beginRead() const;
     // Prepares a statement to run many times (the tools' inserts).
     WriteStatement prepareWrite(std::string_view sql) const;
     // Runs statements that return no rows (the tools' schema and data scripts).
@@ -137,15 +178,13 @@ class Database {
     void close();
 
   private:
-    struct Closer {
-        void operator()(sqlite3* db) const;
-    };
     static Database openWithFlags(const QString& path, int flags, bool immutable);
     sqlite3* connection() const;
 
-    std::unique_ptr<sqlite3, Closer> db_;
-    // Declared after the connection, so that its statements are finalized first.
-    std::shared_ptr<StatementCache> statements_;
+    // Shared with the read transactions and watched by the queries, which prepare no
+    // statement once it is closed. Closing a connection whose statements are still
+    // prepared leaves it to be freed with the last of them.
+    std::shared_ptr<sqlite3> db_;
 };
 
 }  // namespace kelamor

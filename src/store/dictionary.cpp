@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 
 namespace kelamor {
 
@@ -102,23 +103,26 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
         collation);
     const std::string headwordOrder =
         sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
+    // SQLite reads a negative LIMIT as no limit.
     opened.queries = Queries{
-        .headwordsOnly = sqlOf(headwords, " AND ",
-                               equalsParameter(database, "WORDMULT", "MULT_NO", 2), headwordOrder),
-        .allEntries = sqlOf(headwords, headwordOrder),
-        .entries = sqlOf("SELECT * FROM WORDMULT WHERE ",
-                         equalsParameter(database, "WORDMULT", "WORD_ID", 1), " ORDER BY MULT_NO"),
-        .senses =
+        .headwordsOnly = database.prepareQuery(
+            sqlOf(headwords, " AND ", equalsParameter(database, "WORDMULT", "MULT_NO", 2),
+                  headwordOrder, " LIMIT ?3")),
+        .allEntries = database.prepareQuery(sqlOf(headwords, headwordOrder, " LIMIT ?2")),
+        .entries = database.prepareQuery(sqlOf("SELECT * FROM WORDMULT WHERE ",
+                                               equalsParameter(database, "WORDMULT", "WORD_ID", 1),
+                                               " ORDER BY MULT_NO")),
+        .senses = database.prepareQuery(
             sqlOf("SELECT * FROM SENSES WHERE ", equalsParameter(database, "SENSES", "WORD_ID", 1),
                   " AND ", equalsParameter(database, "SENSES", "MULT_NO", 2),
-                  " ORDER BY MULT_NO, SENSE_NO"),
+                  " ORDER BY MULT_NO, SENSE_NO")),
     };
     return opened;
 }
 
 const Dictionary::Opened& Dictionary::current() const {
     // A closed dictionary stays closed, and its queries fail.
-    if (!opened_.database.isOpen()) {
+    if (!opened_.database.isOpen() || snapshots_ > 0) {
         return opened_;
     }
     const std::optional<FileStamp> now = stampOf(path_);
@@ -141,27 +145,49 @@ const Dictionary::Opened& Dictionary::current() const {
 
 ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
                                 std::optional<qint64> rowLimit) const {
-    const Opened& opened = current();
-    const bool headwordsOnly = mode == ListingMode::HeadwordsOnly;
-    std::string sql = headwordsOnly ? opened.queries.headwordsOnly : opened.queries.allEntries;
-    if (rowLimit) {
-        // A number of the program's own, never a text from outside.
-        sql.append(" LIMIT ").append(std::to_string(*rowLimit));
+    const Queries& queries = current().queries;
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    const DictionaryValue limit = DictionaryValue::integer(rowLimit.value_or(-1));
+    if (mode == ListingMode::HeadwordsOnly) {
+        return queries.headwordsOnly.run({text, DictionaryValue::text(QStringLiteral("0")), limit});
     }
-    if (headwordsOnly) {
-        return opened.database.openResultSet(sql, {searchText, QStringLiteral("0")});
-    }
-    return opened.database.openResultSet(sql, {searchText});
+    return queries.allEntries.run({text, limit});
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {
-    const Opened& opened = current();
-    return opened.database.openResultSet(opened.queries.entries, {wordId});
+    return current().queries.entries.run({DictionaryValue::text(wordId)});
 }
 
 ResultSet Dictionary::sensesOf(const QString& wordId, const QString& entryNumber) const {
+    return current().queries.senses.run(
+        {DictionaryValue::text(wordId), DictionaryValue::text(entryNumber)});
+}
+
+Dictionary::Snapshot Dictionary::snapshot() const {
     const Opened& opened = current();
-    return opened.database.openResultSet(opened.queries.senses, {wordId, entryNumber});
+    if (!opened.database.isOpen()) {
+        return Snapshot(nullptr, ReadTransaction());
+    }
+    return Snapshot(this, opened.database.beginRead());
+}
+
+Dictionary::Snapshot::Snapshot(const Dictionary* dictionary, ReadTransaction transaction)
+    : dictionary_(dictionary), transaction_(std::move(transaction)) {
+    if (dictionary_ != nullptr) {
+        ++dictionary_->snapshots_;
+    }
+}
+
+Dictionary::Snapshot::Snapshot(Snapshot&& other) noexcept
+    : dictionary_(std::exchange(other.dictionary_, nullptr)),
+      transaction_(std::move(other.transaction_)) {}
+
+Dictionary::Snapshot::~Snapshot() {
+    // The read ends before the file may be checked again.
+    transaction_ = ReadTransaction();
+    if (dictionary_ != nullptr) {
+        --dictionary_->snapshots_;
+    }
 }
 
 }  // namespace kelamor

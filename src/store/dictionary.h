@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <optional>
-#include <string>
 
 namespace kelamor {
 
@@ -45,16 +44,34 @@ class Dictionary {
     // Releases the file; closing a closed handle fails.
     void close() { opened_.database.close(); }
 
+    // One state of the file for every query until the snapshot ends: the views of one
+    // lookup read the same rows, and the file is checked and locked once for all of them
+    // rather than at each query. The dictionary must outlive its snapshots.
+    class Snapshot {
+      public:
+        Snapshot(Snapshot&& other) noexcept;
+        Snapshot& operator=(Snapshot&&) = delete;
+        ~Snapshot();
+
+      private:
+        friend class Dictionary;
+        Snapshot(const Dictionary* dictionary, ReadTransaction transaction);
+        const Dictionary* dictionary_ = nullptr;  // none: nothing to end
+        ReadTransaction transaction_;
+    };
+    // On a closed dictionary the snapshot holds nothing, and the queries fail as ever.
+    Snapshot snapshot() const;
+
   private:
-    // The queries, made once at open for the column types of the file: a column is
+    // The queries, prepared once at open for the column types of the file: a column is
     // compared with a bound text as "WORD_ID = ?1" where its type makes SQLite compare it
     // as the text it holds, else through VALUE_TEXT, the text the program gives its value,
     // which finds the same rows without the index.
     struct Queries {
-        std::string headwordsOnly;
-        std::string allEntries;
-        std::string entries;
-        std::string senses;
+        Query headwordsOnly;  // ?1 search text, ?2 "0", ?3 row limit (-1: none)
+        Query allEntries;     // ?1 search text, ?2 row limit
+        Query entries;        // ?1 word id
+        Query senses;         // ?1 word id, ?2 entry number
     };
 
     // What tells one version of the file from another: which file the path names, its
@@ -68,8 +85,9 @@ class Dictionary {
     };
     static std::optional<FileStamp> stampOf(const QString& path);
 
-    // One open of the file: the connection, the queries made for its column types, and
-    // the stamp of the file as it was when opened.
+    // One open of the file: the connection, the queries prepared for its column types,
+    // and the stamp of the file as it was when opened. The queries go before the
+    // connection.
     struct Opened {
         Database database;
         Queries queries;
@@ -90,6 +108,8 @@ class Dictionary {
     // The stamp of the path (none: no file) when its file last failed to open; that file
     // is not tried again until the path holds another.
     mutable std::optional<std::optional<FileStamp>> refused_;
+    // Snapshots in force: while there is one, the open file is read as it is.
+    mutable int snapshots_ = 0;
 };
 
 }  // namespace kelamor

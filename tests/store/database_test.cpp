@@ -96,6 +96,31 @@ TEST(ResultSet, ReplacingAHandleReleasesTheSetItHeld) {
     EXPECT_THROW(handle.value("V"), StepFailed);
 }
 
+TEST(Query, RunsAgainWhileASetOfItIsOpenAndOutlivesItsConnection) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    Database database = Database::openReadOnly(fixture.path());
+    const Query query = database.prepareQuery("SELECT V FROM T WHERE V >= ?1 ORDER BY V LIMIT ?2");
+    ResultSet fromA =
+        query.run({DictionaryValue::text(QStringLiteral("a")), DictionaryValue::integer(-1)});
+    ResultSet fromB =
+        query.run({DictionaryValue::text(QStringLiteral("b")), DictionaryValue::integer(1)});
+    fromA.moveLast();  // counted beside its first row by a third statement
+    fromA.moveFirst();
+    EXPECT_EQ(fromA.recordCount(), 3);
+    EXPECT_EQ(fromA.value("V").joined(), QStringLiteral("a"));
+    EXPECT_EQ(fromB.value("V").joined(), QStringLiteral("b"));
+    fromB.moveNext();
+    EXPECT_THROW(fromB.value("V"), StepFailed);  // past its one row
+    fromB.close();
+    // A set that outlives its connection is read to its end; the query runs no more.
+    database.close();
+    fromA.moveNext();
+    EXPECT_EQ(fromA.value("V").joined(), QStringLiteral("b"));
+    EXPECT_THROW(query.run({DictionaryValue::text(QString()), DictionaryValue::integer(1)}),
+                 StepFailed);
+    EXPECT_THROW(Query().run({}), StepFailed);
+}
+
 void readEverything(const QString& path) {
     Database database = Database::openReadOnly(path);
     ResultSet rows = database.openResultSet("SELECT * FROM T ORDER BY V", {});

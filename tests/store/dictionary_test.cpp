@@ -2,6 +2,7 @@
 #include "store/dictionary.h"
 
 #include "platform/steps.h"
+#include "store/database.h"
 #include "support/fixture_dictionary.h"
 
 #include <QFile>
@@ -109,6 +110,31 @@ TEST(Dictionary, HeadwordsFollowTurkishOrderFromTheSearchText) {
               QStringList());
     EXPECT_EQ(headwordRows(dictionary.headwords(QStringLiteral("k'a"), ListingMode::AllEntries, 1)),
               QStringList({u"kar/8/0"_s}));
+}
+
+// A snapshot holds one state of the file for every query until it ends: a writer waits
+// for it, and a file put in the dictionary's place meanwhile is read after it.
+TEST(Dictionary, ASnapshotReadsOneStateOfTheFileUntilItEnds) {
+    const auto fixture = FixtureDictionary::withData(kWords);
+    const auto replacement = FixtureDictionary::withData(
+        u"INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES ('yeni', '1', '0');"_s);
+    const Dictionary dictionary = Dictionary::open(fixture.path());
+    const auto firstHeadword = [&] {
+        return headwordRows(dictionary.headwords(QString(), ListingMode::HeadwordsOnly, 1));
+    };
+    {
+        const Dictionary::Snapshot snapshot = dictionary.snapshot();
+        EXPECT_EQ(firstHeadword(), QStringList({u"cam/2/0"_s}));
+        const Database writer = Database::openForWriting(fixture.path());
+        EXPECT_THROW(writer.execute("BEGIN EXCLUSIVE"), StepFailed);
+        ASSERT_TRUE(QFile::remove(fixture.path()));
+        ASSERT_TRUE(QFile::copy(replacement.path(), fixture.path()));
+        EXPECT_EQ(firstHeadword(), QStringList({u"cam/2/0"_s}));
+    }
+    EXPECT_EQ(firstHeadword(), QStringList({u"yeni/1/0"_s}));
+    // Outside a snapshot no read outlasts its query.
+    const Database writer = Database::openForWriting(fixture.path());
+    writer.execute("BEGIN EXCLUSIVE; COMMIT;");
 }
 
 // A dictionary made by another tool: numbers where texts are expected, stored as
