@@ -6,12 +6,15 @@
 #include "platform/steps.h"
 #include "platform/turkish_order.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -184,9 +187,30 @@ int ListView::addRow(const QString& text) {
     model_->append(text);
     const int index = rowCount();
     if (index == 1) {
-        selectRow(index);
+        selectFirstRow();
     }
     return index;
+}
+
+void ListView::selectFirstRow() {
+    // Under the redraw lock the new rows are laid out and painted once, when the lock
+    // ends. What the view does on hearing of a new current row (the rectangles of the rows
+    // to repaint, the scroll that shows the row) would lay the list out for this one row
+    // on the way. So the view is not told: the selection model holds the selection, the
+    // list is scrolled to where showing its first row puts it, and the whole list is
+    // repainted. Assistive tools hear of the current row from the view, so while one
+    // listens the view is told as ever.
+    if (!redrawLock_.holds(*this) || QAccessible::isActive()) {
+        selectRow(1);
+        return;
+    }
+    {
+        const QSignalBlocker unheard(selectionModel());
+        selectRow(1);
+    }
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    viewport()->update();
 }
 
 int ListView::rowCount() const {

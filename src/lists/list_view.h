@@ -107,6 +107,7 @@ class ListView : public QTreeView {
     // there is none.
     int checkedRow(int index) const;
     int checkedSubItem(int n) const;
+    void selectFirstRow();
     void sortRows(int key, ListSortOrder order);
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;

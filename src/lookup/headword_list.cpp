@@ -78,12 +78,13 @@ void LookupViews::FillHeadwordList() {
     headwords.moveLast();
     headwords.moveFirst();
     const qint64 rows = headwords.recordCount();
-    // 6. List them, up to the limit.
+    // 6. List them, up to the limit. (Nothing can change the limit box while the list
+    // fills, so it is read once.)
+    const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
     for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
         state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));
         SubItems(list, state_.currentListRow, 1, headwords.value("WORD_ID"));
         headwords.moveNext();
-        const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
         // A limit that does not read as a number ends the listing here, and the fill
         // completes, so that the views that follow show the word that is listed.
         if (!limit || list.rowCount() == *limit) {

@@ -611,6 +611,42 @@ TEST_F(WindowOnMeaningsOfManyLines, ThePageAreaOfTheMeaningsScrollBarPagesAsQtsO
     EXPECT_GT(box.verticalScrollBar()->value(), 0);
 }
 
+// More headwords than the list shows.
+class WindowOnALongList : public Window {
+  protected:
+    WindowOnALongList() {
+        QString data;
+        for (int i = 1; i <= 60; ++i) {
+            const QString id = QString::number(i);
+            data += wordRow(u"kelime %1"_s.arg(i, 2, 10, QChar(u'0')), id, u"0"_s) +
+                    simpleSense(id, u"0"_s, 1, {}, u"anlam"_s);
+        }
+        fixture = FixtureDictionary::withData(data);
+    }
+};
+
+TEST_F(WindowOnALongList, ARefilledListShowsItsSelectedFirstRowAtTheTop) {
+    ListView& headwords = list("ListView1");
+    edit("txtSay").setText(u"60"_s);
+    edit("txtAranacak").setText(u"kelime"_s);
+    pressEnter();
+    ASSERT_EQ(headwords.rowCount(), 60);
+    for (const char* lookup : {"Enter", "the button"}) {
+        headwords.verticalScrollBar()->setValue(headwords.verticalScrollBar()->maximum());
+        shownPicture();
+        ASSERT_GT(headwords.indexAt({}).row(), 0);
+        if (std::string(lookup) == "Enter") {
+            pressEnter();
+        } else {
+            QTest::mouseClick(&control<QPushButton>("lblAra2"), Qt::LeftButton);
+        }
+        expectFullyPainted(lookup);
+        EXPECT_EQ(headwords.indexAt({}).row(), 0) << lookup;
+        EXPECT_EQ(headwords.selectedRow(), 1) << lookup;
+        EXPECT_TRUE(headwords.selectionModel()->isRowSelected(0, {})) << lookup;
+    }
+}
+
 TEST(WindowStart, AFileThatWillNotOpenGivesTheEnginesMessage) {
     const auto missing = FixtureDictionary::missing();
     frmAra window(missing.path());
