@@ -20,8 +20,7 @@ namespace {
 // least 1) ends the listing at k rows; one that does not read as a number ends it after
 // the first row. Any other limit (0, negative, a fraction) never equals the count of
 // rows, so every matching row is listed.
-std::optional<qint64> rowsNeeded(const QString& limitText) {
-    const std::optional<double> limit = text::readNumber(limitText);
+std::optional<qint64> rowsNeeded(const std::optional<double>& limit) {
     if (!limit) {
         return 1;
     }
@@ -65,9 +64,11 @@ void LookupViews::FillHeadwordList() {
     // 2, 3. Query the rows at or after the search text into the headword set.
     const ListingMode mode =
         isAllEntriesMode() ? ListingMode::AllEntries : ListingMode::HeadwordsOnly;
-    const std::optional<qint64> rowLimit = headwordQuery_ == HeadwordQuery::Bounded
-                                               ? rowsNeeded(controls_.txtSay.text())
-                                               : std::nullopt;
+    // Nothing can change the limit box while the list fills, so it is read once, for the
+    // query and for the listing.
+    const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
+    const std::optional<qint64> rowLimit =
+        headwordQuery_ == HeadwordQuery::Bounded ? rowsNeeded(limit) : std::nullopt;
     headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode, rowLimit);
     // 4. No rows: the list stays empty and the current word stays as it was.
     if (!(headwords.recordCount() > 0)) {
@@ -78,9 +79,7 @@ void LookupViews::FillHeadwordList() {
     headwords.moveLast();
     headwords.moveFirst();
     const qint64 rows = headwords.recordCount();
-    // 6. List them, up to the limit. (Nothing can change the limit box while the list
-    // fills, so it is read once.)
-    const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
+    // 6. List them, up to the limit.
     for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
         state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));
         SubItems(list, state_.currentListRow, 1, headwords.value("WORD_ID"));
