@@ -153,7 +153,6 @@ class ResultSet::Lease {
     ~Lease() { statements_->keep(std::move(statement_)); }
 
     sqlite3_stmt* get() const { return statement_.get(); }
-    const std::shared_ptr<QueryStatements>& statements() const { return statements_; }
 
   private:
     std::shared_ptr<QueryStatements> statements_;
@@ -165,8 +164,7 @@ ResultSet::ResultSet(ResultSet&&) noexcept = default;
 ResultSet& ResultSet::operator=(ResultSet&&) noexcept = default;
 ResultSet::~ResultSet() = default;
 
-ResultSet::ResultSet(std::unique_ptr<Lease> statement, std::vector<DictionaryValue> parameters)
-    : statement_(std::move(statement)), parameters_(std::move(parameters)) {
+ResultSet::ResultSet(std::unique_ptr<Lease> statement) : statement_(std::move(statement)) {
     const int columns = sqlite3_column_count(statement_->get());
     columnNames_.reserve(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
@@ -185,12 +183,17 @@ sqlite3_stmt* ResultSet::open() const {
 
 void ResultSet::stepToNextRow() {
     sqlite3_stmt* statement = open();
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        onRow_ = false;
-        check(rc, sqlite3_db_handle(statement));
+    if (onKeptRows_) {
+        ++keptRow_;
+        onRow_ = keptRow_ < keptRows_.size();
+    } else {
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            onRow_ = false;
+            check(rc, sqlite3_db_handle(statement));
+        }
+        onRow_ = rc == SQLITE_ROW;
     }
-    onRow_ = rc == SQLITE_ROW;
     if (onRow_) {
         ++rowsSeen_;
     }
@@ -201,44 +204,32 @@ qint64 ResultSet::recordCount() const {
     return rowCount_ >= 0 ? rowCount_ : rowsSeen_;
 }
 
-std::optional<qint64> ResultSet::countBesideFirstRow() const {
-    // A set that outlived its connection counts by stepping itself.
-    const std::shared_ptr<QueryStatements>& statements = statement_->statements();
-    if (!statements->connectionIsOpen()) {
-        return std::nullopt;
-    }
-    qint64 rows = 0;
-    const std::optional<StepFailed> failure = failureOf([&] {
-        const Lease counter(statements, statements->take());
-        bindValues(counter.get(), parameters_);
-        for (int rc = sqlite3_step(counter.get()); rc != SQLITE_DONE;
-             rc = sqlite3_step(counter.get())) {
-            if (rc != SQLITE_ROW) {
-                check(rc, sqlite3_db_handle(counter.get()));
-            }
-            ++rows;
-        }
-    });
-    return failure ? std::nullopt : std::optional(rows);
-}
-
 void ResultSet::moveLast() {
     open();
     if (!onRow_ && rowsSeen_ == 0) {
         fail("no current record");
     }
-    if (onRow_ && rowsSeen_ == 1) {
-        // Still on the first row: a second statement of the same query counts the rows
-        // while this one stays where it is. The read of the file that this statement
-        // holds open covers the count, so both see the same rows, the count takes no
-        // new lock on the file, and moveFirst has nothing to run again. When the count
-        // cannot be had so, the set counts by stepping itself, as below.
-        if (const std::optional<qint64> rows = countBesideFirstRow()) {
-            onRow_ = false;
-            parkedOnFirst_ = true;
-            rowsSeen_ = *rows;
-            rowCount_ = *rows;
-            return;
+    if (onRow_ && rowsSeen_ == 1 && !onKeptRows_) {
+        // Still on the first row. The views count a set and then read it from the
+        // first row, so a set of a few rows is read once, to its end, and kept: moveFirst
+        // then starts over the kept rows without running the query again, and the count
+        // and the rows come from one read of the file. A longer set is counted on to its
+        // end, and moveFirst runs its query again.
+        constexpr std::size_t kRowsKept = 1024;
+        std::vector<std::vector<DictionaryValue>> rows;
+        const int columns = static_cast<int>(columnNames_.size());
+        while (onRow_ && rows.size() < kRowsKept) {
+            std::vector<DictionaryValue>& row = rows.emplace_back();
+            row.reserve(columnNames_.size());
+            for (int column = 0; column < columns; ++column) {
+                row.push_back(columnValue(column));
+            }
+            stepToNextRow();
+        }
+        if (!onRow_) {
+            keptRows_ = std::move(rows);
+            onKeptRows_ = true;
+            keptRow_ = keptRows_.size();
         }
     }
     while (onRow_) {
@@ -250,15 +241,15 @@ void ResultSet::moveLast() {
 void ResultSet::moveFirst() {
     sqlite3_stmt* statement = open();
     pastLast_ = false;
-    if (parkedOnFirst_) {
-        parkedOnFirst_ = false;
-        onRow_ = true;
-        rowsSeen_ = 1;
-        return;
-    }
-    check(sqlite3_reset(statement), sqlite3_db_handle(statement));
     rowsSeen_ = 0;
-    stepToNextRow();
+    if (onKeptRows_) {
+        keptRow_ = 0;
+        onRow_ = !keptRows_.empty();
+        rowsSeen_ = onRow_ ? 1 : 0;
+    } else {
+        check(sqlite3_reset(statement), sqlite3_db_handle(statement));
+        stepToNextRow();
+    }
     if (!onRow_) {
         fail("no current record");
     }
@@ -289,11 +280,18 @@ int ResultSet::columnIndex(std::string_view columnName) const {
 }
 
 DictionaryValue ResultSet::value(std::string_view columnName) const {
-    sqlite3_stmt* statement = open();
+    open();
     if (!onRow_) {
         fail("no current record");
     }
-    const int column = columnIndex(columnName);
+    return columnValue(columnIndex(columnName));
+}
+
+DictionaryValue ResultSet::columnValue(int column) const {
+    if (onKeptRows_) {
+        return keptRows_[keptRow_][static_cast<std::size_t>(column)];
+    }
+    sqlite3_stmt* statement = statement_->get();
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_NULL:
             return DictionaryValue::null();
@@ -315,7 +313,8 @@ void ResultSet::close() {
     open();
     statement_.reset();
     onRow_ = false;
-    parkedOnFirst_ = false;
+    onKeptRows_ = false;
+    keptRows_.clear();
 }
 
 // ---- WriteStatement ----
@@ -364,10 +363,10 @@ Query::~Query() = default;
 Query::Query(std::shared_ptr<QueryStatements> statements) : statements_(std::move(statements)) {}
 
 ResultSet Query::run(std::initializer_list<DictionaryValue> parameters) const {
-    return runWith(std::vector<DictionaryValue>(parameters));
+    return runWith(std::span<const DictionaryValue>(parameters.begin(), parameters.size()));
 }
 
-ResultSet Query::runWith(std::vector<DictionaryValue> parameters) const {
+ResultSet Query::runWith(std::span<const DictionaryValue> parameters) const {
     if (!statements_) {
         fail("the query is not prepared");
     }
@@ -376,7 +375,7 @@ ResultSet Query::runWith(std::vector<DictionaryValue> parameters) const {
     }
     auto lease = std::make_unique<ResultSet::Lease>(statements_, statements_->take());
     bindValues(lease->get(), parameters);
-    return ResultSet(std::move(lease), std::move(parameters));
+    return ResultSet(std::move(lease));
 }
 
 // ---- ReadTransaction ----
@@ -468,7 +467,7 @@ ResultSet Database::openResultSet(std::string_view sql,
     for (const QString& parameter : parameters) {
         values.push_back(DictionaryValue::text(parameter));
     }
-    return query.runWith(std::move(values));
+    return query.runWith(values);
 }
 
 ReadTransaction Database::beginRead() const {

@@ -60,30 +60,30 @@ class ResultSet {
     friend class Query;
     // The set's statement, lent by its query and given back when the set is released.
     class Lease;
-    ResultSet(std::unique_ptr<Lease> statement, std::vector<DictionaryValue> parameters);
+    explicit ResultSet(std::unique_ptr<Lease> statement);
 
     sqlite3_stmt* open() const;  // fails when the set is closed
     void stepToNextRow();
-    // The number of rows, counted by another statement of the query while this one
-    // stays on its first row; none when that cannot be done.
-    std::optional<qint64> countBesideFirstRow() const;
+    // The current row's value of a column, from the statement or from the kept rows.
+    DictionaryValue columnValue(int column) const;
     int columnIndex(std::string_view columnName) const;
 
     std::unique_ptr<Lease> statement_;
-    std::vector<DictionaryValue> parameters_;  // as bound, for the statement that counts
     std::vector<std::string> columnNames_;
     bool onRow_ = false;     // the cursor stands on a row
     bool pastLast_ = false;  // the one move past the last row has been made
     qint64 rowsSeen_ =
         0;  // the rows the cursor has stood on, as the count before moveLast gives them
     qint64 rowCount_ = -1;  // known after moveLast
-    // moveLast counted the rows elsewhere and left the statement on its first row.
-    bool parkedOnFirst_ = false;
+    // The rows that moveLast read from the first to the last, when they were few: the
+    // cursor then moves over these, and the query is not run again.
+    std::vector<std::vector<DictionaryValue>> keptRows_;
+    bool onKeptRows_ = false;
+    std::size_t keptRow_ = 0;
 };
 
 // A query prepared once and run many times. A run while a set of the query is still
-// open, and the count of a set's rows beside its first row, take another statement of
-// the query, which is kept for the next time.
+// open takes another statement of the query, which is kept for the next time.
 class Query {
   public:
     // A query that was never prepared; running it fails.
@@ -98,7 +98,7 @@ class Query {
   private:
     friend class Database;
     explicit Query(std::shared_ptr<QueryStatements> statements);
-    ResultSet runWith(std::vector<DictionaryValue> parameters) const;
+    ResultSet runWith(std::span<const DictionaryValue> parameters) const;
 
     std::shared_ptr<QueryStatements> statements_;
 };

@@ -15,6 +15,7 @@
 namespace kelamor {
 namespace {
 
+using namespace Qt::StringLiterals;
 using testing::FileSnapshot;
 using testing::FixtureDictionary;
 
@@ -41,6 +42,36 @@ TEST(ResultSet, CountsFromTheFirstRowAndAllRowsAfterMoveLast) {
     rows.close();
     EXPECT_THROW(rows.close(), StepFailed);
     EXPECT_THROW(rows.recordCount(), StepFailed);
+}
+
+// A set read to its end by moveLast and kept, or counted and run again: both give every
+// row after moveFirst, in order, and one move past the last.
+TEST(ResultSet, CountedSetsOfEverySizeGiveTheirRowsAgainFromTheFirst) {
+    const auto fixture = FixtureDictionary::fromSql(kThreeRows);
+    const Database database = Database::openReadOnly(fixture.path());
+    for (const int size : {1, 2, 1024, 1025, 3000}) {
+        ResultSet rows = database.openResultSet(
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < CAST(?1 AS "
+            "INTEGER)) "
+            "SELECT I, 'r' || I AS T FROM N",
+            {QString::number(size)});
+        rows.moveLast();
+        rows.moveFirst();
+        ASSERT_EQ(rows.recordCount(), size);
+        bool inOrder = true;
+        for (int i = 1; i <= size; ++i) {
+            inOrder = inOrder && rows.value("I") == DictionaryValue::integer(i) &&
+                      rows.value("T").joined() == u"r"_s + QString::number(i);
+            rows.moveNext();
+        }
+        EXPECT_TRUE(inOrder) << size;
+        EXPECT_THROW(rows.value("I"), StepFailed) << size;
+        EXPECT_THROW(rows.moveNext(), StepFailed) << size;
+        rows.moveFirst();
+        EXPECT_EQ(rows.value("I"), DictionaryValue::integer(1)) << size;
+        rows.moveLast();
+        EXPECT_EQ(rows.recordCount(), size) << size;
+    }
 }
 
 TEST(ResultSet, EmptyResultHasNoRowsToMoveTo) {
@@ -104,7 +135,7 @@ TEST(Query, RunsAgainWhileASetOfItIsOpenAndOutlivesItsConnection) {
         query.run({DictionaryValue::text(QStringLiteral("a")), DictionaryValue::integer(-1)});
     ResultSet fromB =
         query.run({DictionaryValue::text(QStringLiteral("b")), DictionaryValue::integer(1)});
-    fromA.moveLast();  // counted beside its first row by a third statement
+    fromA.moveLast();
     fromA.moveFirst();
     EXPECT_EQ(fromA.recordCount(), 3);
     EXPECT_EQ(fromA.value("V").joined(), QStringLiteral("a"));
