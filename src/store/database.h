@@ -4,7 +4,8 @@
 //
 // A result set is a forward cursor over one prepared statement. It answers "are there
 // rows" from the first row alone and counts the rows only when asked to move to the
-// last one, so a query costs what the view reads of it. A lookup asks the same few
+// last one, so a query costs what the view reads of it; a short set counted so is kept,
+// and read again from memory. A lookup asks the same few
 // queries every time, and preparing them would cost more than running them: the
 // dictionary prepares them at open, and each keeps its statements for the next run.
 #pragma once
