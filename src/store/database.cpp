@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -335,22 +334,18 @@ WriteStatement::~WriteStatement() = default;
 WriteStatement::WriteStatement(std::unique_ptr<Prepared> statement, sqlite3* db)
     : statement_(std::move(statement)), db_(db) {}
 
-template <class Values>
-void WriteStatement::runWith(const Values& values) {
+void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
+    run(std::span<const DictionaryValue>(values.begin(), values.size()));
+}
+
+void WriteStatement::run(std::span<const DictionaryValue> values) {
     sqlite3_stmt* statement = statement_ ? statement_->get() : nullptr;
     if (statement == nullptr) {
         fail("the statement is not prepared");
     }
     check(sqlite3_reset(statement), db_);
-    bindValues(statement, std::span<const DictionaryValue>(values.begin(), values.end()));
+    bindValues(statement, values);
     check(sqlite3_step(statement), db_);
-}
-
-void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
-    runWith(values);
-}
-void WriteStatement::run(std::span<const DictionaryValue> values) {
-    runWith(values);
 }
 
 // ---- Query ----

@@ -139,8 +139,6 @@ class WriteStatement {
     // The prepared statement, finalized with the handle.
     class Prepared;
     WriteStatement(std::unique_ptr<Prepared> statement, sqlite3* db);
-    template <class Values>
-    void runWith(const Values& values);
 
     std::unique_ptr<Prepared> statement_;
     sqlite3* db_ = nullptr;
