@@ -2,7 +2,8 @@
 // (offscreen) for a real converted dictionary and a generated one of a million entries,
 // from the Enter key to the frame that shows it, with the paint events it takes; beside
 // it the same lookups with the headword query unbounded, the same prefix lookups against
-// a dictd server on this machine, start-up to a shown window, and the memory that ten
+// a dictd server on this machine taken word by word in turn with the window's and with
+// the store's queries alone, start-up to a shown window, and the memory that ten
 // thousand lookups take.
 //
 // scale_bench --generated FILE --converted FILE [--dictd-port N] [--dictd-pid PID]
@@ -12,6 +13,7 @@
 // It prints one table row for each figure, with the target and whether it is met;
 // scripts/bench starts the server, builds the files and prints the table with the date.
 #include "platform/steps.h"
+#include "store/dictionary.h"
 #include "tools/generated_dictionary.h"
 #include "window/frm_ara.h"
 #include "window/window_fonts.h"
@@ -563,31 +565,88 @@ class DictConnection {
     std::optional<pid_t> connectionPid_;
 };
 
-// The same lookups through a dictd server: the round trip as this client sees it, and
-// the server's own CPU time for it.
-struct DictdFigures {
-    Distribution roundTrip;
-    std::optional<Distribution> serverCpu;
+// ---- the store alone ----
+
+// The columns that a lookup reads of each query; the headword's word id first, as the
+// entries and senses read are those of the first headword's word.
+constexpr std::string_view kHeadwordColumns[] = {"WORD_ID", "HEAD_MULT"};
+constexpr std::string_view kEntryColumns[] = {"HEAD_MULT", "SUFFIX",   "WORD_ID", "MULT_NO",
+                                              "LANGUAGE1", "PRE_MULT", "PLURAL",  "SPECIAL"};
+constexpr std::string_view kSenseColumns[] = {
+    "MULT_NO",     "SENSE_NO", "WORD_TYPE1", "WORD_TYPE2", "WORD_TYPE3", "USAGE_TYPE1",
+    "USAGE_TYPE2", "CONTEXT1", "CONTEXT2",   "MEANING",    "CÜMLE"};
+
+// Reads every row of a set, the given columns of each, and gives the first row's value
+// of the first column.
+template <std::size_t N>
+DictionaryValue readAll(ResultSet set, const std::string_view (&columns)[N]) {
+    DictionaryValue first = DictionaryValue::null();
+    for (qint64 row = 0; set.recordCount() > row; ++row) {
+        for (const std::string_view column : columns) {
+            DictionaryValue value = set.value(column);
+            if (row == 0 && column == columns[0]) {
+                first = std::move(value);
+            }
+        }
+        set.moveNext();
+    }
+    return first;
+}
+
+// What the store does for one lookup, with no list or text box: under one snapshot, the
+// headword query for 20 rows, the entries of the first headword's word and the senses of
+// its headword, each read to its end. This is the part of a lookup that does what the
+// dictd server does (find the words, hand over the text); the rest lists and lays out.
+double queriesAloneCpuMs(const Dictionary& dictionary, const QString& text) {
+    const double start = threadCpuMilliseconds();
+    {
+        const Dictionary::Snapshot snapshot = dictionary.snapshot();
+        const QString wordId =
+            readAll(dictionary.headwords(text, ListingMode::HeadwordsOnly, 20), kHeadwordColumns)
+                .queryText();
+        static_cast<void>(readAll(dictionary.entriesOf(wordId), kEntryColumns));
+        static_cast<void>(readAll(dictionary.sensesOf(wordId, u"0"_s), kSenseColumns));
+    }
+    return threadCpuMilliseconds() - start;
+}
+
+// ---- side by side ----
+
+// The same words through the window, the dictd server and the store alone, word by word
+// in turn: the machine's speed drifts over a run (by up to a half here), and taken in
+// turn the three meet the same drift.
+struct SideBySideFigures {
+    Distribution lookupCpu;                 // Enter -> RefreshLookup returns, thread CPU
+    Distribution queriesCpu;                // the store alone, thread CPU
+    Distribution roundTrip;                 // dictd, at the client
+    std::optional<Distribution> serverCpu;  // dictd, the server's own CPU
     int unmatched = 0;
 };
 
-DictdFigures timeDictd(int port, const std::string& database, std::optional<pid_t> serverPid,
-                       const QStringList& texts) {
+SideBySideFigures timeSideBySide(const QString& path, int port, const std::string& database,
+                                 std::optional<pid_t> serverPid, const QStringList& texts) {
+    ShownWindow window(path);
+    const Dictionary dictionary = Dictionary::open(path);
     DictConnection dictd(port, database, serverPid);
+    std::vector<double> lookupsCpu;
+    std::vector<double> queriesCpu;
     std::vector<double> roundTrips;
     std::vector<double> serverCpu;
-    DictdFigures figures;
+    SideBySideFigures figures;
     for (const QString& text : texts) {
-        const std::string word = text.toStdString();
+        lookupsCpu.push_back(window.lookUp(text).lookupCpuMs);
+        queriesCpu.push_back(queriesAloneCpuMs(dictionary, text));
         const std::optional<double> cpuBefore = dictd.serverCpuMs();
         const Clock::time_point start = Clock::now();
-        const bool matched = dictd.lookUp(word);
+        const bool matched = dictd.lookUp(text.toStdString());
         roundTrips.push_back(millisecondsBetween(start, Clock::now()));
         if (const std::optional<double> cpuAfter = dictd.serverCpuMs()) {
             serverCpu.push_back(*cpuAfter - *cpuBefore);
         }
         figures.unmatched += matched ? 0 : 1;
     }
+    figures.lookupCpu = distributionOf(std::move(lookupsCpu));
+    figures.queriesCpu = distributionOf(std::move(queriesCpu));
     figures.roundTrip = distributionOf(std::move(roundTrips));
     if (!serverCpu.empty()) {
         figures.serverCpu = distributionOf(std::move(serverCpu));
@@ -679,26 +738,34 @@ void printLookupRows(const QString& name, const LookupFigures& full, double fram
              u"%1 of %2"_s.arg(full.unfinishedFrames).arg(full.frame.count));
 }
 
-// The rows of the same lookups through dictd, and the comparison: the lookup's own CPU
-// time against the server's own CPU time, each without the other's waiting.
-void printDictdRows(const QString& name, const Options& options, const std::string& database,
-                    const QStringList& texts, const LookupFigures& full) {
+// The rows of the same lookups through dictd, taken word by word beside the window's and
+// the store's, and the comparison: the lookup's own CPU time against the server's own
+// CPU time, each without the other's waiting.
+void printDictdRows(const QString& path, const Options& options, const std::string& database,
+                    const QStringList& texts) {
     if (!options.dictdPort || database.empty()) {
         return;
     }
-    const DictdFigures dictd = timeDictd(*options.dictdPort, database, options.dictdPid, texts);
-    printRow(name, u"dictd MATCH prefix + DEFINE, round trip at the client"_s,
-             distributionText(dictd.roundTrip) + u", %1 without a match"_s.arg(dictd.unmatched));
-    printRow(name, u"RefreshLookup / dictd round trip, medians"_s,
-             QString::number(full.lookup.median / dictd.roundTrip.median, 'f', 2));
-    if (!dictd.serverCpu) {
+    const QString name = nameOf(path);
+    const SideBySideFigures figures =
+        timeSideBySide(path, *options.dictdPort, database, options.dictdPid, texts);
+    printRow(
+        name, u"dictd MATCH prefix + DEFINE, round trip at the client"_s,
+        distributionText(figures.roundTrip) + u", %1 without a match"_s.arg(figures.unmatched));
+    printRow(name, u"the same words in turn: Enter -> RefreshLookup returns, thread CPU time"_s,
+             distributionText(figures.lookupCpu));
+    printRow(name, u"the same words in turn: the three queries alone, read to their ends"_s,
+             distributionText(figures.queriesCpu));
+    if (!figures.serverCpu) {
         return;
     }
-    printRow(name, u"dictd MATCH prefix + DEFINE, the server's own CPU time"_s,
-             distributionText(*dictd.serverCpu));
-    const double ratio = full.lookupCpu.median / dictd.serverCpu->median;
+    printRow(name, u"the same words in turn: dictd, the server's own CPU time"_s,
+             distributionText(*figures.serverCpu));
+    const double ratio = figures.lookupCpu.median / figures.serverCpu->median;
     printRow(name, u"RefreshLookup CPU / dictd server CPU, medians"_s,
              QString::number(ratio, 'f', 2), u"< 1 (faster)"_s, ratio < 1);
+    printRow(name, u"the three queries alone / dictd server CPU, medians"_s,
+             QString::number(figures.queriesCpu.median / figures.serverCpu->median, 'f', 2));
 }
 
 // The generated dictionary: timed lookups that also watch the memory, the baseline,
@@ -764,8 +831,8 @@ void runGenerated(const Options& options) {
                      .arg(ms(*std::max_element(runs.begin(), runs.end()))),
                  u"< 300 ms"_s, startup.median < kStartupTargetMs);
     }
-    printDictdRows(name, options, options.dictdGeneratedDatabase, texts.mid(0, options.texts),
-                   full);
+    printDictdRows(options.generated, options, options.dictdGeneratedDatabase,
+                   texts.mid(0, options.texts));
 }
 
 // The converted dictionary: timed lookups, the baseline and the dictd server.
@@ -788,7 +855,7 @@ void runConverted(const Options& options) {
              u"same results"_s, baseline.sameMeanings);
     printRow(name, u"literal / full, medians"_s,
              QString::number(baseline.lookup.median / full.lookup.median, 'f', 0) + u"x"_s);
-    printDictdRows(name, options, options.dictdDatabase, texts, full);
+    printDictdRows(options.converted, options, options.dictdDatabase, texts);
 }
 
 std::optional<Options> parseOptions(const QStringList& arguments) {
