@@ -614,7 +614,9 @@ double queriesAloneCpuMs(const Dictionary& dictionary, const QString& text) {
 
 // The same words through the window, the dictd server and the store alone, word by word
 // in turn: the machine's speed drifts over a run (by up to a half here), and taken in
-// turn the three meet the same drift.
+// turn the three meet the same drift. The store's queries find in memory the pages that
+// the window's lookup of the word has just read, as every side does once scripts/bench
+// has locked the files in memory.
 struct SideBySideFigures {
     Distribution lookupCpu;                 // Enter -> RefreshLookup returns, thread CPU
     Distribution queriesCpu;                // the store alone, thread CPU
