@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <optional>
 #include <type_traits>
 
 namespace kelamor {
@@ -72,9 +71,9 @@ StatementHandle prepare(sqlite3* db, std::string_view sql) {
 // ---- the statements of a query ----
 
 // The statements of one query text: the one prepared when the query was, and those
-// that runs and counts needed beside it, each kept once released. At most two stay
-// idle, a set's own and the one that counts its rows; a caller that keeps more sets of
-// one query open at once has the others finalized when they are released.
+// that runs needed beside it while a set of the query was open, each kept once released.
+// At most two stay idle, a set's own and one for a run beside it; a caller that keeps
+// more sets of one query open at once has the others finalized when they are released.
 class QueryStatements {
   public:
     QueryStatements(std::weak_ptr<sqlite3> connection, StatementHandle first)
