@@ -1,0 +1,86 @@
+// The lexicon of the root finder: the open dictionary's headwords, read once into one
+// compact index of their keys in the finder's letters.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelamor {
+class Dictionary;
+}
+
+namespace kelamor::roots {
+
+// What the first sense of a headword says it is, as far as the suffixes care.
+enum class WordClass : std::uint8_t {
+    Unknown,  // the dictionary gives no part of speech
+    Verb,     // "fiil" and its kinds
+    Nominal,  // nouns, adjectives, pronouns, adverbs and the rest
+};
+
+class Lexicon {
+  public:
+    Lexicon() = default;
+    // Reads every headword row of the dictionary in one pass. Fails (StepFailed) with
+    // the engine's message.
+    static Lexicon read(const Dictionary& dictionary);
+    // A lexicon of the given headwords and word classes: for tests and benchmarks that
+    // need no file.
+    void add(QStringView headword, WordClass wordClass);
+    // Builds the indexes after the adds.
+    void seal();
+
+    std::size_t size() const { return entries_.size(); }
+    bool hasWordClasses() const { return hasWordClasses_; }
+
+    // Calls `found(entry)` for every headword whose key is `key`, or, with `plain`, whose
+    // key written without Turkish marks is `key`.
+    template <class Found>
+    void forEach(std::string_view key, bool plain, Found&& found) const {
+        const std::vector<std::uint32_t>& slots = plain ? plainSlots_ : exactSlots_;
+        if (slots.empty()) {
+            return;
+        }
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = hashOf(key, plain) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t stored = slots[slot];
+            if (stored == 0) {
+                return;
+            }
+            if (keyMatches(stored - 1, key, plain)) {
+                found(stored - 1);
+            }
+        }
+    }
+
+    std::string_view key(std::uint32_t entry) const;
+    QString spelling(std::uint32_t entry) const;
+    WordClass wordClass(std::uint32_t entry) const { return entries_[entry].wordClass; }
+
+  private:
+    struct Entry {
+        std::uint32_t keyOffset;
+        std::uint32_t spellingOffset;  // kNoSpelling: spelled as its key
+        std::uint8_t keyLength;
+        std::uint8_t spellingLength;
+        WordClass wordClass;
+    };
+    static constexpr std::uint32_t kNoSpelling = 0xFFFFFFFF;
+
+    static std::size_t hashOf(std::string_view key, bool plain);
+    bool keyMatches(std::uint32_t entry, std::string_view key, bool plain) const;
+    static std::vector<std::uint32_t> slotsFor(const Lexicon& lexicon, bool plain);
+
+    std::string keys_;       // every key, one after the other
+    std::string spellings_;  // UTF-8 spellings of the headwords that differ from their key
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> exactSlots_;  // open addressing: entry + 1, 0 empty
+    std::vector<std::uint32_t> plainSlots_;
+    bool hasWordClasses_ = false;
+};
+
+}  // namespace kelamor::roots
