@@ -24,7 +24,7 @@ constexpr double kVowelDropCost = 0.3;
 constexpr double kDoublingCost = 0.3;
 constexpr double kLoanHarmonyCost = 0.4;
 constexpr double kBareVerbCost = 0.8;       // an imperative: no suffix at all
-constexpr double kVerbStemEntryCost = 0.6;  // a bare stem of a dictionary without classes
+constexpr double kVerbStemEntryCost = 1.0;  // a bare stem of a dictionary without classes
 constexpr double kWrongClassCost = 3.0;     // a root whose class cannot take the suffixes
 constexpr double kIrregularStemBonus = 0.2;
 constexpr double kApostropheBonus = 0.3;
@@ -257,6 +257,7 @@ class Search {
         double cost;
         bool irregular = false;
         Places places = kRoots;
+        bool vowelDropped = false;
     };
 
     void stemsOf(std::size_t end, const Joint& joint, std::vector<Stem>& stems) const {
@@ -293,7 +294,11 @@ class Search {
                 if (word_.plain && plainLetter(high) != high) {
                     continue;  // typed without marks, i and u stand for ı and ü too
                 }
+                const std::size_t first = stems.size();
                 addSoftened(surface.substr(0, end - 1) + high + last, kVowelDropCost, stems);
+                for (std::size_t i = first; i < stems.size(); ++i) {
+                    stems[i].vowelDropped = true;
+                }
             }
         }
     }
@@ -345,10 +350,13 @@ class Search {
                 lexicon_.forEach(stem.letters, word_.plain, [&](std::uint32_t entry) {
                     const double wrongClass =
                         lexicon_.wordClass(entry) == WordClass::Verb ? kWrongClassCost : 0;
-                    accept(entry, 0, joint, stemCost + wrongClass, end);
+                    accept(entry, 0, joint, stemCost + wrongClass, end, stem.irregular);
                 });
             }
-            if ((allowed & Verb) != 0) {
+            // Verbs drop a vowel only before a voice suffix: ayır → ayrıl-, kıvır → kıvrıl-.
+            const bool verbMayDrop =
+                !pieces_.empty() && pieces_.back().form->row->kind == SuffixKind::Voice;
+            if ((allowed & Verb) != 0 && (!stem.vowelDropped || verbMayDrop)) {
                 tryVerb(stem, joint, stemCost + (pieces_.empty() ? kBareVerbCost : 0), end);
             }
         }
@@ -360,17 +368,17 @@ class Search {
             lexicon_.forEach(stem.letters + infinitive, word_.plain, [&](std::uint32_t entry) {
                 const double wrongClass =
                     lexicon_.wordClass(entry) == WordClass::Nominal ? kWrongClassCost : 0;
-                accept(entry, 3, joint, cost + wrongClass, end);
+                accept(entry, 3, joint, cost + wrongClass, end, stem.irregular);
             });
         }
         // ... or as a bare stem, where the dictionary lists stems.
         lexicon_.forEach(stem.letters, word_.plain, [&](std::uint32_t entry) {
             switch (lexicon_.wordClass(entry)) {
                 case WordClass::Verb:
-                    accept(entry, 0, joint, cost, end);
+                    accept(entry, 0, joint, cost, end, stem.irregular);
                     break;
                 case WordClass::Unknown:
-                    accept(entry, 0, joint, cost + kVerbStemEntryCost, end);
+                    accept(entry, 0, joint, cost + kVerbStemEntryCost, end, stem.irregular);
                     break;
                 case WordClass::Nominal:
                     break;  // read as a noun where it is one
@@ -379,8 +387,10 @@ class Search {
     }
 
     // A reading of the headword `entry`, whose key is the stem and `ending` letters more.
+    // An irregular stem carries its own vowels to the joint (ban-a, on-u), and is read by
+    // them.
     void accept(std::uint32_t entry, std::size_t ending, const Joint& joint, double cost,
-                std::size_t end) {
+                std::size_t end, bool irregular) {
         const std::string_view key = lexicon_.key(entry);
         const std::string_view stem = key.substr(0, key.size() - ending);
         if (ending > 0 && ((lastVowel(stem) == 0) ||
@@ -388,10 +398,12 @@ class Search {
                                ((vowelBit(lastVowel(stem)) & (1 | 4 | 16 | 64)) != 0))) {
             return;  // gelmek, not gelmak
         }
-        const char vowel = lastVowel(stem);
+        const char vowel =
+            irregular ? lastVowel(std::string_view(letters_).substr(0, end)) : lastVowel(stem);
+        bool loan = false;
         if (vowel != 0 && (vowelBit(vowel) & joint.harmony) == 0) {
-            const bool loan = isConsonant(stem.back()) &&
-                              (frontCounterparts(vowelBit(vowel)) & joint.harmony) != 0;
+            loan = isConsonant(stem.back()) &&
+                   (frontCounterparts(vowelBit(vowel)) & joint.harmony) != 0;
             if (!loan) {
                 return;
             }
@@ -400,20 +412,106 @@ class Search {
         if (word_.apostrophe != std::string::npos) {
             cost += end == word_.apostrophe ? -kApostropheBonus : kApostropheBonus;
         }
-        readings_.push_back({entry, cost, analysisOf(entry, ending, end)});
+        readings_.push_back({entry, cost, analysisOf(entry, ending, vowel, loan)});
     }
 
-    QString analysisOf(std::uint32_t entry, std::size_t ending, std::size_t end) const {
+    // The headword's stem and the suffixes as they stand in the word; typed without
+    // Turkish letters, the suffixes as they are written: by the stem's harmony and the
+    // table's letters.
+    QString analysisOf(std::uint32_t entry, std::size_t ending, char stemVowel, bool loan) const {
         QString text = lexicon_.spelling(entry);
         if (ending > 0) {
             text.chop(static_cast<qsizetype>(ending));
         }
-        (void)end;
+        const std::string_view key = lexicon_.key(entry);
+        char previousVowel = loan ? frontOf(stemVowel) : stemVowel;
+        char previousLetter = key.empty() ? 0 : key[key.size() - 1 - ending];
         for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
+            const std::string_view typed = std::string_view(letters_).substr(it->begin, it->length);
+            std::string written(typed);
+            if (word_.plain) {
+                const bool raisedEnd =
+                    std::next(it) != pieces_.rend() && std::next(it)->form->raises;
+                written = writtenSuffix(*it->form, typed, raisedEnd, previousVowel, previousLetter);
+            }
+            for (const char letter : written) {
+                if (isVowel(letter)) {
+                    previousVowel = letter;
+                }
+                previousLetter = letter;
+            }
             text += QStringLiteral(" +");
-            text += textOf(std::string_view(letters_).substr(it->begin, it->length));
+            text += textOf(written);
         }
         return text;
+    }
+
+    static char frontOf(char vowel) {
+        switch (vowel) {
+            case 'a':
+                return 'e';
+            case letter::dotlessI:
+                return 'i';
+            case 'o':
+                return letter::oUmlaut;
+            case 'u':
+                return letter::uUmlaut;
+            default:
+                return vowel;
+        }
+    }
+
+    // The high vowel that harmony gives after `previous`.
+    static char highAfter(char previous) {
+        switch (previous) {
+            case 'a':
+            case letter::dotlessI:
+                return letter::dotlessI;
+            case 'o':
+            case 'u':
+                return 'u';
+            case letter::oUmlaut:
+            case letter::uUmlaut:
+                return letter::uUmlaut;
+            default:
+                return 'i';
+        }
+    }
+
+    static std::string writtenSuffix(const SuffixForm& form, std::string_view typed, bool raisedEnd,
+                                     char previousVowel, char previousLetter) {
+        std::string written;
+        for (std::size_t i = 0; i < form.symbols.size() && i < typed.size(); ++i) {
+            const char symbol = form.symbols[i];
+            char letter = typed[i];
+            const bool backBefore = (vowelBit(previousVowel) & (1 | 4 | 16 | 64)) != 0;
+            switch (symbol) {
+                case 'A':
+                    letter = raisedEnd && i + 1 == form.symbols.size() ? highAfter(previousVowel)
+                                                                       : (backBefore ? 'a' : 'e');
+                    break;
+                case 'I':
+                    letter = highAfter(previousVowel);
+                    break;
+                case 'C':
+                    letter = isVoiceless(previousLetter) ? letter::cCedilla : 'c';
+                    break;
+                case 'K':
+                    letter = letter == 'g' ? letter::gBreve : letter;
+                    break;
+                case 'D':
+                    break;
+                default:
+                    letter = symbol;
+                    break;
+            }
+            if (isVowel(letter)) {
+                previousVowel = letter;
+            }
+            previousLetter = letter;
+            written.push_back(letter);
+        }
+        return written;
     }
 
     const Lexicon& lexicon_;

@@ -21,6 +21,15 @@ namespace {
 // reading the finder makes of it.
 constexpr double kListedFormCost = 0.5;
 
+// A headword whose circumflexes the typing has not (or has where it has none) ranks just
+// after the one spelled as typed: hala before hâlâ, kârı before kar.
+constexpr double kOtherMarksCost = 0.05;
+
+bool hasCircumflex(const QString& text) {
+    return text.contains(u'â') || text.contains(u'î') || text.contains(u'û') ||
+           text.contains(u'Â') || text.contains(u'Î') || text.contains(u'Û');
+}
+
 struct Ranked {
     RootCandidate candidate;
     double cost;
@@ -89,9 +98,12 @@ std::vector<RootCandidate> RootFinder::find(const QString& form) const {
     state_->addListedForms(typed->text, ranked);
     std::vector<Reading> readings;
     Analyser(lexicon).read(typed->word, readings);
+    const bool typedMarks = hasCircumflex(typed->text);
     for (Reading& reading : readings) {
-        ranked.push_back({{lexicon.spelling(reading.entry), std::move(reading.analysis)},
-                          reading.cost,
+        QString headword = lexicon.spelling(reading.entry);
+        const double marks = hasCircumflex(headword) != typedMarks ? kOtherMarksCost : 0;
+        ranked.push_back({{std::move(headword), std::move(reading.analysis)},
+                          reading.cost + marks,
                           ranked.size()});
     }
     // Best first; the longer headword first among equals (gözlükçü before göz).
