@@ -28,6 +28,10 @@ constexpr double kVerbStemEntryCost = 1.0;  // a bare stem of a dictionary witho
 constexpr double kWrongClassCost = 3.0;     // a root whose class cannot take the suffixes
 constexpr double kIrregularStemBonus = 0.2;
 constexpr double kApostropheBonus = 0.3;
+constexpr double kRarerCost = 0.05;
+// A reading that puts Turkish letters into a word typed without them: after the readings
+// of the letters as typed (saati: saat +i, a loan's harmony, before saat +ı).
+constexpr double kRespellingCost = 0.5;
 
 constexpr VowelSet kHighVowels = 4 | 8 | 64 | 128;
 constexpr VowelSet kAVowels = 1 | 2;
@@ -115,7 +119,12 @@ class Search {
     Search(const Lexicon& lexicon, const WordToRead& word, std::vector<Reading>& readings)
         : lexicon_(lexicon), word_(word), letters_(word.letters), readings_(readings) {}
 
-    void run() { explore(letters_.size(), ~Places{0}, Joint{}, 0.0); }
+    // Reads the word with its letters as typed, or, with `plain`, as typed without
+    // Turkish letters: c may be ç, i may be ı, and so on.
+    void run(bool plain) {
+        plain_ = plain;
+        explore(letters_.size(), ~Places{0}, Joint{}, 0.0);
+    }
 
   private:
     void explore(std::size_t end, Places places, Joint joint, double cost) {
@@ -130,8 +139,7 @@ class Search {
         }
         const FormIndex& index = formIndex();
         const auto& candidates =
-            (word_.plain ? index.plain
-                         : index.exact)[static_cast<unsigned char>(letters_[end - 1])];
+            (plain_ ? index.plain : index.exact)[static_cast<unsigned char>(letters_[end - 1])];
         const std::vector<SuffixForm>& forms = suffixForms();
         for (const std::uint16_t i : candidates) {
             const SuffixForm& form = forms[i];
@@ -145,7 +153,8 @@ class Search {
             const std::size_t begin = end - form.symbols.size();
             pieces_.push_back({static_cast<std::uint16_t>(begin),
                                static_cast<std::uint16_t>(form.symbols.size()), &form});
-            explore(begin, form.row->from, left, cost + costOf(form.row->kind));
+            explore(begin, form.row->from, left,
+                    cost + costOf(form.row->kind) + (form.row->rarer ? kRarerCost : 0));
             pieces_.pop_back();
         }
     }
@@ -170,7 +179,7 @@ class Search {
             const char symbol = form.symbols[i];
             const char letter = letters_[begin + i];
             const char prior = letters_[begin + i - 1];
-            const VowelSet typed = vowelsTypedAs(letter, word_.plain);
+            const VowelSet typed = vowelsTypedAs(letter, plain_);
             VowelSet realised = 0;
             VowelSet predecessors = kAllVowels;
             switch (symbol) {
@@ -197,13 +206,13 @@ class Search {
                     if (letter == 'k') {
                         continue;
                     }
-                    if ((letter == letter::gBreve || (word_.plain && letter == 'g')) &&
-                        i + 1 == size && joint.beforeVowel) {
+                    if ((letter == letter::gBreve || (plain_ && letter == 'g')) && i + 1 == size &&
+                        joint.beforeVowel) {
                         continue;
                     }
                     return false;
                 default:
-                    if (letter != symbol && !(word_.plain && plainLetter(symbol) == letter)) {
+                    if (letter != symbol && !(plain_ && plainLetter(symbol) == letter)) {
                         return false;
                     }
                     realised = vowelBit(symbol);
@@ -244,7 +253,7 @@ class Search {
         if (!voiceless && !voiced) {
             return false;
         }
-        if (word_.plain && (prior == 'c' || symbol == 'C')) {
+        if (plain_ && (prior == 'c' || symbol == 'C')) {
             return true;  // c may be ç, and ç is typed c
         }
         return voiceless == isVoiceless(prior);
@@ -266,7 +275,7 @@ class Search {
         const char last = surface.back();
         if (joint.raised && (vowelBit(last) & kHighVowels) != 0) {
             const std::string base = surface.substr(0, end - 1);
-            const VowelSet typed = vowelsTypedAs(last, word_.plain);
+            const VowelSet typed = vowelsTypedAs(last, plain_);
             if ((typed & (4 | 64)) != 0) {
                 stems.push_back({base + 'a', 0});
             }
@@ -276,7 +285,7 @@ class Search {
         }
         for (const IrregularStem& irregular : irregularStems()) {
             const std::optional<std::string> form = lettersOfLowerCase(irregular.surface);
-            if (form && (*form == surface || (word_.plain && plainSpelling(*form) == surface))) {
+            if (form && (*form == surface || (plain_ && plainSpelling(*form) == surface))) {
                 stems.push_back({lettersOfLowerCase(irregular.root).value_or(std::string()), 0,
                                  true, irregular.place});
             }
@@ -291,7 +300,7 @@ class Search {
         }
         if (end >= 3 && isConsonant(last) && isConsonant(prior) && last != prior) {
             for (const char high : {letter::dotlessI, 'i', 'u', letter::uUmlaut}) {
-                if (word_.plain && plainLetter(high) != high) {
+                if (plain_ && plainLetter(high) != high) {
                     continue;  // typed without marks, i and u stand for ı and ü too
                 }
                 const std::size_t first = stems.size();
@@ -347,7 +356,7 @@ class Search {
             const Places allowed = places & stem.places;
             const double stemCost = cost + stem.cost - (stem.irregular ? kIrregularStemBonus : 0);
             if ((allowed & Noun) != 0) {
-                lexicon_.forEach(stem.letters, word_.plain, [&](std::uint32_t entry) {
+                lexicon_.forEach(stem.letters, plain_, [&](std::uint32_t entry) {
                     const double wrongClass =
                         lexicon_.wordClass(entry) == WordClass::Verb ? kWrongClassCost : 0;
                     accept(entry, 0, joint, stemCost + wrongClass, end, stem.irregular);
@@ -365,14 +374,14 @@ class Search {
     void tryVerb(const Stem& stem, const Joint& joint, double cost, std::size_t end) {
         // As the dictionary lists verbs: with the infinitive's -mAk...
         for (const char* infinitive : {"mak", "mek"}) {
-            lexicon_.forEach(stem.letters + infinitive, word_.plain, [&](std::uint32_t entry) {
+            lexicon_.forEach(stem.letters + infinitive, plain_, [&](std::uint32_t entry) {
                 const double wrongClass =
                     lexicon_.wordClass(entry) == WordClass::Nominal ? kWrongClassCost : 0;
                 accept(entry, 3, joint, cost + wrongClass, end, stem.irregular);
             });
         }
         // ... or as a bare stem, where the dictionary lists stems.
-        lexicon_.forEach(stem.letters, word_.plain, [&](std::uint32_t entry) {
+        lexicon_.forEach(stem.letters, plain_, [&](std::uint32_t entry) {
             switch (lexicon_.wordClass(entry)) {
                 case WordClass::Verb:
                     accept(entry, 0, joint, cost, end, stem.irregular);
@@ -412,27 +421,32 @@ class Search {
         if (word_.apostrophe != std::string::npos) {
             cost += end == word_.apostrophe ? -kApostropheBonus : kApostropheBonus;
         }
-        readings_.push_back({entry, cost, analysisOf(entry, ending, vowel, loan)});
+        bool respelled = false;
+        QString analysis = analysisOf(entry, ending, vowel, loan, respelled);
+        readings_.push_back({entry, cost + (respelled ? kRespellingCost : 0), std::move(analysis)});
     }
 
     // The headword's stem and the suffixes as they stand in the word; typed without
     // Turkish letters, the suffixes as they are written: by the stem's harmony and the
     // table's letters.
-    QString analysisOf(std::uint32_t entry, std::size_t ending, char stemVowel, bool loan) const {
+    QString analysisOf(std::uint32_t entry, std::size_t ending, char stemVowel, bool loan,
+                       bool& respelled) const {
         QString text = lexicon_.spelling(entry);
         if (ending > 0) {
             text.chop(static_cast<qsizetype>(ending));
         }
         const std::string_view key = lexicon_.key(entry);
+        respelled = plain_ && hasTurkishLetter(key);
         char previousVowel = loan ? frontOf(stemVowel) : stemVowel;
         char previousLetter = key.empty() ? 0 : key[key.size() - 1 - ending];
         for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
             const std::string_view typed = std::string_view(letters_).substr(it->begin, it->length);
             std::string written(typed);
-            if (word_.plain) {
+            if (plain_) {
                 const bool raisedEnd =
                     std::next(it) != pieces_.rend() && std::next(it)->form->raises;
                 written = writtenSuffix(*it->form, typed, raisedEnd, previousVowel, previousLetter);
+                respelled = respelled || written != typed;
             }
             for (const char letter : written) {
                 if (isVowel(letter)) {
@@ -516,6 +530,7 @@ class Search {
 
     const Lexicon& lexicon_;
     const WordToRead& word_;
+    bool plain_ = false;
     const std::string& letters_;
     std::vector<Reading>& readings_;
     std::vector<Piece> pieces_;
@@ -528,7 +543,11 @@ void Analyser::read(const WordToRead& word, std::vector<Reading>& readings) cons
     if (word.letters.empty()) {
         return;
     }
-    Search(lexicon_, word, readings).run();
+    Search search(lexicon_, word, readings);
+    search.run(false);
+    if (word.plain) {
+        search.run(true);
+    }
 }
 
 }  // namespace kelamor::roots

@@ -26,10 +26,10 @@ constexpr SuffixRow kRows[] = {
     // The noun's chain: plural, possessive, case.
     {u"plural", u"lAr", Inflection, Noun | Relative, Plural},
     {u"1st person singular possessive", u"(I)m", Inflection, Noun | Plural, Possessed},
-    {u"2nd person singular possessive", u"(I)n", Inflection, Noun | Plural, Possessed},
+    {u"2nd person singular possessive", u"(I)n", Inflection, Noun | Plural, Possessed, false, true},
     {u"3rd person possessive", u"(s)I", Inflection, Noun | Plural, Possessed3},
     {u"1st person plural possessive", u"(I)mIz", Inflection, Noun | Plural, Possessed},
-    {u"2nd person plural possessive", u"(I)nIz", Inflection, Noun | Plural, Possessed},
+    {u"2nd person plural possessive", u"(I)nIz", Inflection, Noun | Plural, Possessed, false, true},
     {u"accusative", u"(y)I", Inflection, kCaseable, Cased},
     {u"dative", u"(y)A", Inflection, kCaseable, Cased},
     {u"locative", u"DA", Inflection, kCaseable, LocGen},

@@ -55,6 +55,9 @@ struct SuffixRow {
     // The stem's final a or e is raised to ı i u ü before the suffix (başla → başlıyor,
     // de → diyor), which then begins with its consonant.
     bool raisesStemVowel = false;
+    // A reading that yields to another of the same length where both fit: evinde is
+    // sooner ev-i-nde (his house) than ev-in-de (your house).
+    bool rarer = false;
 };
 
 std::span<const SuffixRow> suffixRows();
