@@ -101,6 +101,25 @@ const FormIndex& formIndex() {
     return index;
 }
 
+// The irregular stems in the finder's letters.
+struct IrregularLetters {
+    std::string surface;
+    std::string root;
+    Place place;
+};
+
+const std::vector<IrregularLetters>& irregularLetters() {
+    static const std::vector<IrregularLetters> letters = [] {
+        std::vector<IrregularLetters> all;
+        for (const IrregularStem& stem : irregularStems()) {
+            all.push_back({lettersOfLowerCase(stem.surface).value_or(std::string()),
+                           lettersOfLowerCase(stem.root).value_or(std::string()), stem.place});
+        }
+        return all;
+    }();
+    return letters;
+}
+
 // What the suffixes to the right ask of what stands before them.
 struct Joint {
     VowelSet harmony = kAllVowels;  // the vowels the last vowel to the left may be
@@ -283,11 +302,12 @@ class Search {
                 stems.push_back({base + 'e', 0});
             }
         }
-        for (const IrregularStem& irregular : irregularStems()) {
-            const std::optional<std::string> form = lettersOfLowerCase(irregular.surface);
-            if (form && (*form == surface || (plain_ && plainSpelling(*form) == surface))) {
-                stems.push_back({lettersOfLowerCase(irregular.root).value_or(std::string()), 0,
-                                 true, irregular.place});
+        if (surface.size() <= 3) {
+            for (const IrregularLetters& irregular : irregularLetters()) {
+                if (irregular.surface == surface ||
+                    (plain_ && plainSpelling(irregular.surface) == surface)) {
+                    stems.push_back({irregular.root, 0, true, irregular.place});
+                }
             }
         }
         if (!joint.beforeVowel || end < 2) {
@@ -350,7 +370,8 @@ class Search {
     }
 
     void tryRoots(std::size_t end, Places places, const Joint& joint, double cost) {
-        std::vector<Stem> stems;
+        std::vector<Stem>& stems = stems_;  // kept between calls for its storage
+        stems.clear();
         stemsOf(end, joint, stems);
         for (const Stem& stem : stems) {
             const Places allowed = places & stem.places;
@@ -534,6 +555,7 @@ class Search {
     const std::string& letters_;
     std::vector<Reading>& readings_;
     std::vector<Piece> pieces_;
+    std::vector<Stem> stems_;
     int steps_ = 0;
 };
 

@@ -38,7 +38,7 @@ Lexicon Lexicon::read(const Dictionary& dictionary) {
 void Lexicon::add(QStringView headword, WordClass wordClass) {
     const QStringView trimmed = headword.trimmed();
     const std::optional<std::string> key = lettersOf(trimmed);
-    if (!key || key->empty() || key->size() > kLongestKey ||
+    if (!key || key->empty() || key->size() > kLongestKey || entries_.size() >= kMostEntries ||
         keys_.size() + key->size() > 0xFFFFFFF0U) {
         return;
     }
@@ -74,11 +74,12 @@ std::vector<std::uint32_t> Lexicon::slotsFor(const Lexicon& lexicon, bool plain)
     std::vector<std::uint32_t> slots(count, 0);
     const std::size_t mask = count - 1;
     for (std::uint32_t entry = 0; entry < lexicon.entries_.size(); ++entry) {
-        std::size_t slot = hashOf(lexicon.key(entry), plain) & mask;
+        const std::size_t hash = hashOf(lexicon.key(entry), plain);
+        std::size_t slot = hash & mask;
         while (slots[slot] != 0) {
             slot = (slot + 1) & mask;
         }
-        slots[slot] = entry + 1;
+        slots[slot] = (entry + 1) | tagOf(hash);
     }
     return slots;
 }
@@ -90,7 +91,7 @@ std::size_t Lexicon::hashOf(std::string_view key, bool plain) {
         hash ^= static_cast<unsigned char>(plain ? plainLetter(letter) : letter);
         hash *= 1099511628211ULL;
     }
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+    return static_cast<std::size_t>(hash ^ (hash >> 29));  // the top byte is the tag
 }
 
 bool Lexicon::keyMatches(std::uint32_t entry, std::string_view key, bool plain) const {

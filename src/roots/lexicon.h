@@ -46,13 +46,16 @@ class Lexicon {
             return;
         }
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t slot = hashOf(key, plain) & mask;; slot = (slot + 1) & mask) {
+        const std::size_t hash = hashOf(key, plain);
+        const std::uint32_t tag = tagOf(hash);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const std::uint32_t stored = slots[slot];
             if (stored == 0) {
                 return;
             }
-            if (keyMatches(stored - 1, key, plain)) {
-                found(stored - 1);
+            const std::uint32_t entry = (stored & kEntryMask) - 1;
+            if ((stored & ~kEntryMask) == tag && keyMatches(entry, key, plain)) {
+                found(entry);
             }
         }
     }
@@ -70,6 +73,13 @@ class Lexicon {
         WordClass wordClass;
     };
     static constexpr std::uint32_t kNoSpelling = 0xFFFFFFFF;
+    // A slot holds entry + 1 in its low 24 bits and 8 bits of the key's hash above them,
+    // so that a probe seldom reads an entry whose key differs.
+    static constexpr std::uint32_t kEntryMask = 0x00FFFFFF;
+    static constexpr std::size_t kMostEntries = kEntryMask - 1;
+    static std::uint32_t tagOf(std::size_t hash) {
+        return static_cast<std::uint32_t>(hash >> 56) << 24;
+    }
 
     static std::size_t hashOf(std::string_view key, bool plain);
     bool keyMatches(std::uint32_t entry, std::string_view key, bool plain) const;
