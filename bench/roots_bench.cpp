@@ -159,6 +159,13 @@ struct Figures {
 
 Figures measure(const QString& path, const QStringList& forms, int passes) {
     const Dictionary dictionary = Dictionary::open(path);
+    if (qEnvironmentVariableIsSet("ROOTS_BENCH_READ_ONLY")) {
+        const auto readStart = Clock::now();
+        qint64 rows = 0;
+        dictionary.readHeadwords([&](std::string_view, std::string_view) { ++rows; });
+        std::printf("read %lld rows in %.0f ms\n", static_cast<long long>(rows),
+                    std::chrono::duration<double, std::milli>(Clock::now() - readStart).count());
+    }
     const double before = residentMegabytes();
     const roots::RootFinder finder(dictionary);
     const auto loadStart = Clock::now();

@@ -58,8 +58,41 @@ std::optional<std::string> lettersOfLowerCase(QStringView text) {
     return letters;
 }
 
+// Turkish lower case for the letters the finder works in, without ICU's per-call set-up
+// of the locale, which the read of a large lexicon would pay once per headword; none
+// for any other letter, which ICU then lower-cases.
+std::optional<char> lowerLetterOf(char16_t c) {
+    if (c >= u'A' && c <= u'Z') {
+        return c == u'I' ? letter::dotlessI : static_cast<char>(c + 0x20);
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+        return letterOf(static_cast<char16_t>(c + 0x20));
+    }
+    switch (c) {
+        case u'İ':
+            return 'i';
+        case u'Ğ':
+            return letter::gBreve;
+        case u'Ş':
+            return letter::sCedilla;
+        default:
+            return c < 0x80 || (c >= 0xDF && c <= 0xFF) || c == u'ğ' || c == u'ı' || c == u'ş'
+                       ? letterOf(c)
+                       : std::nullopt;
+    }
+}
+
 std::optional<std::string> lettersOf(QStringView text) {
-    return lettersOfLowerCase(TurkishOrder::lowerCase(text));
+    std::string letters;
+    letters.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        const std::optional<char> letter = lowerLetterOf(c.unicode());
+        if (!letter) {
+            return lettersOfLowerCase(TurkishOrder::lowerCase(text));
+        }
+        letters.push_back(*letter);
+    }
+    return letters;
 }
 
 QString textOf(std::string_view letters) {

@@ -66,6 +66,10 @@ void checkColumns(const Database& database, std::string_view table, std::string_
     database.openResultSet(sql, {}).close();
 }
 
+// The headwords are read in the file's order (NOT INDEXED): the words' senses then lie
+// in the order they are looked up, where the headword index's order would visit them
+// at random and read the file many times over.
+//
 // Whether an index of SENSES begins with WORD_ID: without one, a look-up of one word's
 // senses reads the whole table.
 bool sensesAreIndexedByWord(const Database& database) {
@@ -152,7 +156,7 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
                 ? "(SELECT S.WORD_TYPE1 FROM SENSES AS S WHERE S.WORD_ID = W.WORD_ID AND "
                   "S.MULT_NO = W.MULT_NO ORDER BY S.SENSE_NO LIMIT 1)"
                 : "NULL",
-            " FROM WORDMULT AS W WHERE ", equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
+            " FROM WORDMULT AS W NOT INDEXED WHERE ", equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
     };
     return opened;
 }
