@@ -29,6 +29,7 @@ constexpr double kWrongClassCost = 3.0;     // a root whose class cannot take th
 constexpr double kIrregularStemBonus = 0.2;
 constexpr double kApostropheBonus = 0.3;
 constexpr double kRarerCost = 0.05;
+constexpr double kCompoundCost = 0.3;
 // A reading that puts Turkish letters into a word typed without them: after the readings
 // of the letters as typed (saati: saat +i, a loan's harmony, before saat +ı).
 constexpr double kRespellingCost = 0.5;
@@ -292,6 +293,17 @@ class Search {
         const std::string surface = letters_.substr(0, end);
         stems.push_back({surface, 0});
         const char last = surface.back();
+        // A compound that ends in the third person's possessive takes the plural inside
+        // it: işadamı → işadam-lar-ı, başbakan yardımcısı → yardımcı-lar-ı.
+        if (pieces_.size() >= 2 && pieces_.back().form->row->to == Plural &&
+            pieces_[pieces_.size() - 2].form->row->to == Possessed3) {
+            std::string compound = surface;
+            if (isVowel(last)) {
+                compound.push_back('s');
+            }
+            compound.push_back(highAfter(lastVowel(surface)));
+            stems.push_back({std::move(compound), kCompoundCost, false, Noun});
+        }
         if (joint.raised && (vowelBit(last) & kHighVowels) != 0) {
             const std::string base = surface.substr(0, end - 1);
             const VowelSet typed = vowelsTypedAs(last, plain_);
@@ -373,7 +385,14 @@ class Search {
         std::vector<Stem>& stems = stems_;  // kept between calls for its storage
         stems.clear();
         stemsOf(end, joint, stems);
+        // A pronoun's changed stem takes the cases and the plural, no derivation: onuncu
+        // is on-uncu.
+        const bool afterDerivation =
+            !pieces_.empty() && pieces_.back().form->row->kind == SuffixKind::Derivation;
         for (const Stem& stem : stems) {
+            if (stem.irregular && afterDerivation) {
+                continue;
+            }
             const Places allowed = places & stem.places;
             const double stemCost = cost + stem.cost - (stem.irregular ? kIrregularStemBonus : 0);
             if ((allowed & Noun) != 0) {

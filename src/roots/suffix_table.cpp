@@ -43,6 +43,9 @@ constexpr SuffixRow kRows[] = {
     {u"ablative after n", u"ndAn", Inflection, Possessed3 | Relative, Cased},
     {u"equative after n", u"ncA", Inflection, Possessed3, Cased},
     {u"relative -ki", u"ki", Inflection, LocGen, Relative},
+    // After words of time the relative follows the stem itself, and bugün takes -kü.
+    {u"relative -ki after time", u"ki", Inflection, Noun, Relative, false, true},
+    {u"relative -kü after time", u"k\u00FC", Inflection, Noun, Relative, false, true},
 
     // The nominal predicate: copula and persons.
     {u"past copula", u"(y)DI", Inflection, kPredicate | TenseK | Question, CopulaK},
@@ -69,6 +72,7 @@ constexpr SuffixRow kRows[] = {
     {u"-CI: the maker, the seller", u"CI", Derivation, Noun, Noun},
     {u"-CA: the manner, the language", u"CA", Derivation, Noun | Plural, Noun},
     {u"distributive numerals", u"(\u015F)Ar", Derivation, Noun, Noun},
+    {u"ordinal numerals", u"(I)ncI", Derivation, Noun, Noun},
     {u"-DAş: the fellow", u"DA\u015F", Derivation, Noun, Noun},
     {u"-sAl: of", u"sAl", Derivation, Noun, Noun},
     {u"-CIK: the small one", u"CIK", Derivation, Noun, Noun},
@@ -112,6 +116,8 @@ constexpr SuffixRow kRows[] = {
     {u"imperative, 2nd person plural", u"(y)In", Inflection, kVerbStem, Closed},
     {u"imperative, 2nd person plural", u"(y)InIz", Inflection, kVerbStem, Closed},
     {u"imperative, 3rd person", u"sIn", Inflection, kVerbStem, Closed},
+    {u"urging imperative", u"sAnA", Inflection, kVerbStem, Closed},
+    {u"urging imperative, plural", u"sAnIzA", Inflection, kVerbStem, Closed},
     {u"imperative, 3rd person plural", u"sInlAr", Inflection, kVerbStem, Closed},
 
     // Participles and verbal nouns: the verb goes on as a noun.
