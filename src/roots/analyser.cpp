@@ -137,12 +137,19 @@ struct Piece {
 class Search {
   public:
     Search(const Lexicon& lexicon, const WordToRead& word, std::vector<Reading>& readings)
-        : lexicon_(lexicon), word_(word), letters_(word.letters), readings_(readings) {}
+        : lexicon_(lexicon), word_(word), readings_(readings) {}
 
     // Reads the word with its letters as typed, or, with `plain`, as typed without
     // Turkish letters: c may be ç, i may be ı, and so on.
     void run(bool plain) {
         plain_ = plain;
+        letters_ = word_.letters;
+        if (plain) {
+            // An I typed in capitals is ı or İ: without Turkish letters, it is either.
+            for (char& letter : letters_) {
+                letter = plainLetter(letter);
+            }
+        }
         explore(letters_.size(), ~Places{0}, Joint{}, 0.0);
     }
 
@@ -571,7 +578,7 @@ class Search {
     const Lexicon& lexicon_;
     const WordToRead& word_;
     bool plain_ = false;
-    const std::string& letters_;
+    std::string letters_;  // the word's letters as this run reads them
     std::vector<Reading>& readings_;
     std::vector<Piece> pieces_;
     std::vector<Stem> stems_;

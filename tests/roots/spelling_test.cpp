@@ -82,6 +82,8 @@ TEST(RootSpelling, TextWithoutTurkishLettersFindsTheWordsThatHaveThem) {
         {u"cocuklugum"_s, {u"çocuk"_s}},
         {u"gidiyorsunuz"_s, {u"gitmek"_s}},
         {u"IRMAGA"_s, {u"ırmak"_s}},
+        {u"ISIK"_s, {u"ışık"_s}},
+        {u"OGRETMENIM"_s, {u"öğretmen"_s}},
         {u"kitaplarimizdan"_s, {u"kitap"_s}},
     };
     for (const Case& c : cases) {
