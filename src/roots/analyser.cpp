@@ -5,6 +5,7 @@
 
 #include "roots/letters.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelamor::roots {
@@ -23,7 +24,7 @@ constexpr double kSofteningCost = 0.1;
 constexpr double kVowelDropCost = 0.3;
 constexpr double kDoublingCost = 0.3;
 constexpr double kLoanHarmonyCost = 0.4;
-constexpr double kBareVerbCost = 0.8;       // an imperative: no suffix at all
+constexpr double kBareVerbCost = 0.8;       // an imperative: no suffix, or voices alone
 constexpr double kVerbStemEntryCost = 1.0;  // a bare stem of a dictionary without classes
 constexpr double kWrongClassCost = 3.0;     // a root whose class cannot take the suffixes
 constexpr double kIrregularStemBonus = 0.2;
@@ -413,7 +414,10 @@ class Search {
             const bool verbMayDrop =
                 !pieces_.empty() && pieces_.back().form->row->kind == SuffixKind::Voice;
             if ((allowed & Verb) != 0 && (!stem.vowelDropped || verbMayDrop)) {
-                tryVerb(stem, joint, stemCost + (pieces_.empty() ? kBareVerbCost : 0), end);
+                const bool imperative = std::all_of(
+                    pieces_.begin(), pieces_.end(),
+                    [](const Piece& piece) { return piece.form->row->kind == SuffixKind::Voice; });
+                tryVerb(stem, joint, stemCost + (imperative ? kBareVerbCost : 0), end);
             }
         }
     }
