@@ -68,8 +68,8 @@ std::optional<TypedForm> typedFormOf(const QString& typed) {
         return std::nullopt;
     }
     TypedForm form;
-    form.text = word.toString();
-    QString joined = withParticleJoined(word);
+    form.text = word.toString().simplified();
+    QString joined = withParticleJoined(form.text);
     const qsizetype apostrophe = [&] {
         for (qsizetype i = 0; i < joined.size(); ++i) {
             if (isApostrophe(joined[i])) {

@@ -52,7 +52,8 @@ TEST(RootSpelling, ThePunctuationAndSpacesAroundAPastedWordAreLeftOut) {
     const Case cases[] = {
         {u"  kitabı,  "_s, {u"kitap"_s}},     {u"«gözlüğümü»"_s, {u"gözlük"_s}},
         {u"\"geliyor.\"\n"_s, {u"gelmek"_s}}, {u"(evlerimizden)!"_s, {u"ev"_s}},
-        {u"geldi mi?"_s, {u"gelmek"_s}},      {u"geliyor musun"_s, {u"gelmek"_s}},
+        {u"geldi mi?"_s, {u"gelmek"_s}},      {u"geldi \u00A0 mi"_s, {u"gelmek"_s}},
+        {u"geliyor musun"_s, {u"gelmek"_s}},
     };
     for (const Case& c : cases) {
         expectFirst(finder, c);
