@@ -309,7 +309,7 @@ class Search {
             if (isVowel(last)) {
                 compound.push_back('s');
             }
-            compound.push_back(highAfter(lastVowel(surface)));
+            compound.push_back(highVowelAfter(lastVowel(surface)));
             stems.push_back({std::move(compound), kCompoundCost, false, Noun});
         }
         if (joint.raised && (vowelBit(last) & kHighVowels) != 0) {
@@ -488,7 +488,7 @@ class Search {
         }
         const std::string_view key = lexicon_.key(entry);
         respelled = plain_ && hasTurkishLetter(key);
-        char previousVowel = loan ? frontOf(stemVowel) : stemVowel;
+        char previousVowel = loan ? frontVowelOf(stemVowel) : stemVowel;
         char previousLetter = key.empty() ? 0 : key[key.size() - 1 - ending];
         for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
             const std::string_view typed = std::string_view(letters_).substr(it->begin, it->length);
@@ -496,7 +496,7 @@ class Search {
             if (plain_) {
                 const bool raisedEnd =
                     std::next(it) != pieces_.rend() && std::next(it)->form->raises;
-                written = writtenSuffix(*it->form, typed, raisedEnd, previousVowel, previousLetter);
+                written = writtenForm(*it->form, typed, raisedEnd, previousVowel, previousLetter);
                 respelled = respelled || written != typed;
             }
             for (const char letter : written) {
@@ -509,74 +509,6 @@ class Search {
             text += textOf(written);
         }
         return text;
-    }
-
-    static char frontOf(char vowel) {
-        switch (vowel) {
-            case 'a':
-                return 'e';
-            case letter::dotlessI:
-                return 'i';
-            case 'o':
-                return letter::oUmlaut;
-            case 'u':
-                return letter::uUmlaut;
-            default:
-                return vowel;
-        }
-    }
-
-    // The high vowel that harmony gives after `previous`.
-    static char highAfter(char previous) {
-        switch (previous) {
-            case 'a':
-            case letter::dotlessI:
-                return letter::dotlessI;
-            case 'o':
-            case 'u':
-                return 'u';
-            case letter::oUmlaut:
-            case letter::uUmlaut:
-                return letter::uUmlaut;
-            default:
-                return 'i';
-        }
-    }
-
-    static std::string writtenSuffix(const SuffixForm& form, std::string_view typed, bool raisedEnd,
-                                     char previousVowel, char previousLetter) {
-        std::string written;
-        for (std::size_t i = 0; i < form.symbols.size() && i < typed.size(); ++i) {
-            const char symbol = form.symbols[i];
-            char letter = typed[i];
-            const bool backBefore = (vowelBit(previousVowel) & (1 | 4 | 16 | 64)) != 0;
-            switch (symbol) {
-                case 'A':
-                    letter = raisedEnd && i + 1 == form.symbols.size() ? highAfter(previousVowel)
-                                                                       : (backBefore ? 'a' : 'e');
-                    break;
-                case 'I':
-                    letter = highAfter(previousVowel);
-                    break;
-                case 'C':
-                    letter = isVoiceless(previousLetter) ? letter::cCedilla : 'c';
-                    break;
-                case 'K':
-                    letter = letter == 'g' ? letter::gBreve : letter;
-                    break;
-                case 'D':
-                    break;
-                default:
-                    letter = symbol;
-                    break;
-            }
-            if (isVowel(letter)) {
-                previousVowel = letter;
-            }
-            previousLetter = letter;
-            written.push_back(letter);
-        }
-        return written;
     }
 
     const Lexicon& lexicon_;

@@ -209,6 +209,42 @@ const std::vector<SuffixForm>& suffixForms() {
     return forms;
 }
 
+std::string writtenForm(const SuffixForm& form, std::string_view typed, bool raisedEnd,
+                        char previousVowel, char previousLetter) {
+    std::string written;
+    for (std::size_t i = 0; i < form.symbols.size() && i < typed.size(); ++i) {
+        const char symbol = form.symbols[i];
+        char letter = typed[i];
+        switch (symbol) {
+            case 'A':
+                letter = raisedEnd && i + 1 == form.symbols.size() ? highVowelAfter(previousVowel)
+                         : isBackVowel(previousVowel)              ? 'a'
+                                                                   : 'e';
+                break;
+            case 'I':
+                letter = highVowelAfter(previousVowel);
+                break;
+            case 'C':
+                letter = isVoiceless(previousLetter) ? letter::cCedilla : 'c';
+                break;
+            case 'K':
+                letter = letter == 'g' ? letter::gBreve : letter;
+                break;
+            case 'D':
+                break;
+            default:
+                letter = symbol;
+                break;
+        }
+        if (isVowel(letter)) {
+            previousVowel = letter;
+        }
+        previousLetter = letter;
+        written.push_back(letter);
+    }
+    return written;
+}
+
 std::span<const IrregularStem> irregularStems() {
     return kIrregularStems;
 }
