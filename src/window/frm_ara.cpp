@@ -73,6 +73,7 @@ frmAra::frmAra(QString dictionaryPath)
       ListView1(headwordListColumns(), redrawLock_, this),
       ListView2(entryListColumns(), redrawLock_, this),
       txtAnlam(this),
+      cboSozluk(this),
       views_(handles_, state_,
              LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}) {
     setObjectName(QStringLiteral("frmAra"));
@@ -80,9 +81,11 @@ frmAra::frmAra(QString dictionaryPath)
     setWindowIcon(programIcon());
     setFixedSize(kClientSize);
     placeControls();
+    placeChooser();
     describeControls();
     setUpFocusOrder();
     connectEvents();
+    connectDictionaryKeys();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
