@@ -12,8 +12,8 @@ namespace kelamor {
 struct ViewerOptions {
     bool help = false;
     bool version = false;
-    QString dictionary;  // a name or a file; empty: the remembered one, else the first
-    QString word;        // looked up at start; empty: no lookup
+    QString dictionary{};  // a name or a file; empty: the remembered one, else the first
+    QString word{};        // looked up at start; empty: no lookup
 };
 
 // The options of `arguments` (without the program's name), or why they are wrong.
