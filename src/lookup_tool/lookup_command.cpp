@@ -17,14 +17,18 @@ namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+// The most words looked up in one read of the file.
+constexpr qint64 kBatch = 4096;
 
 const QString kName = QStringLiteral("kelamor-lookup");
 
 // The words of the arguments, or else of the input's lines, each given to `each`. A cut
-// line is said on `err`. Output is flushed whenever the next word would wait for input,
-// so that a program that writes a word and reads its answer is answered at once.
-void forEachWord(const LookupOptions& options, FILE* input, QTextStream& out, QTextStream& err,
-                 const std::function<void(const QString&)>& each) {
+// line is said on `err`. Before the next word would wait for input, `beforeWait` runs
+// and the output is flushed, so that a program that writes a word and reads its answer
+// is answered at once.
+void forEachWord(const LookupOptions& options, int input, QTextStream& out, QTextStream& err,
+                 const std::function<void(const QString&)>& each,
+                 const std::function<void()>& beforeWait) {
     if (!options.words.isEmpty()) {
         for (const QString& word : options.words) {
             each(word);
@@ -40,6 +44,7 @@ void forEachWord(const LookupOptions& options, FILE* input, QTextStream& out, QT
         }
         each(*line);
         if (!lines.hasBufferedLine()) {
+            beforeWait();
             out.flush();
         }
     }
@@ -168,7 +173,7 @@ QString lookupUsage() {
         "read, 2 wrong usage.\n");
 }
 
-int runLookup(const LookupOptions& options, FILE* input, QTextStream& out, QTextStream& err) {
+int runLookup(const LookupOptions& options, int input, QTextStream& out, QTextStream& err) {
     if (options.help) {
         out << lookupUsage();
         return 0;
@@ -184,20 +189,37 @@ int runLookup(const LookupOptions& options, FILE* input, QTextStream& out, QText
     if (options.roots) {
         const Dictionary dictionary = std::move(*opened);
         const roots::RootFinder finder(dictionary);
-        forEachWord(options, input, out, err,
-                    [&](const QString& word) { printRoots(finder, word, options.explain, out); });
+        // The words that are at hand are read in one state of the file, up to a batch:
+        // a file replaced meanwhile is taken up at the next batch, and no read is held
+        // open while the input waits.
+        std::optional<Dictionary::Snapshot> snapshot;
+        qint64 inBatch = 0;
+        forEachWord(
+            options, input, out, err,
+            [&](const QString& word) {
+                if (!snapshot || ++inBatch == kBatch) {
+                    snapshot.reset();
+                    step([&] { snapshot.emplace(dictionary.snapshot()); });
+                    inBatch = 0;
+                }
+                printRoots(finder, word, options.explain, out);
+            },
+            [&] { snapshot.reset(); });
         return 0;
     }
     auto widgets = std::make_unique<LookupWidgets>();
     widgets->handles.database = std::move(*opened);
     bool first = true;
-    forEachWord(options, input, out, err, [&](const QString& word) {
-        if (!first) {
-            out << '\n';
-        }
-        first = false;
-        out << meaningOf(*widgets, word);
-    });
+    forEachWord(
+        options, input, out, err,
+        [&](const QString& word) {
+            if (!first) {
+                out << '\n';
+            }
+            first = false;
+            out << meaningOf(*widgets, word);
+        },
+        [] {});
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <cstdio>
 #include <optional>
 
 namespace kelamor {
@@ -29,8 +28,8 @@ inline bool needsWidgets(const LookupOptions& options) {
 
 QString lookupUsage();
 
-// Runs the command; `input` is read when no word is given. The application (a
+// Runs the command; the file descriptor `input` is read when no word is given. The application (a
 // QApplication when needsWidgets) must exist. Returns 0 done, 1 failed, 2 wrong usage.
-int runLookup(const LookupOptions& options, FILE* input, QTextStream& out, QTextStream& err);
+int runLookup(const LookupOptions& options, int input, QTextStream& out, QTextStream& err);
 
 }  // namespace kelamor

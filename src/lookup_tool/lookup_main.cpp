@@ -5,7 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -28,5 +29,5 @@ int main(int argc, char* argv[]) {
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return kelamor::runLookup(*options, stdin, out, err);
+    return kelamor::runLookup(*options, STDIN_FILENO, out, err);
 }
