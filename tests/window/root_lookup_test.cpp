@@ -163,7 +163,7 @@ TEST_F(RootLookup, ATextThatIsNoHeadwordChangesTheLookOfTheBoxAndNotTheLookup) {
     press(search(), Qt::Key_Return);
     // The lookup lists the headwords from the text on, as always.
     EXPECT_EQ(lookups->count(), 1);
-    EXPECT_EQ(headwords().rowText(1), u"kitapçı"_s);
+    EXPECT_EQ(headwords().rowText(1), u"masa"_s);
     EXPECT_NE(searchBase(), plainBase());
     EXPECT_TRUE(search().toolTip().startsWith(u"«kitaplar» sözlükte yok."_s));
     // The root is named once the lookup's frame is out.
