@@ -20,6 +20,11 @@ namespace {
 // A find bar's soft red: the text stays as readable as on white.
 constexpr QRgb kUnknownWordBase = 0xfff6d5d5;
 
+// How long the search box waits, after a lookup of a text that is no headword, before
+// its tooltip names the root: typing on is not held up by the finder, and on a very
+// large dictionary the finder is made when the user pauses, not at a keystroke.
+constexpr int kRootHintDelayMs = 250;
+
 // The longest word or selection the meaning box's menu names in full.
 constexpr qsizetype kMenuWordLength = 32;
 
@@ -65,7 +70,7 @@ std::vector<roots::RootCandidate> frmAra::rootsOf(const QString& text) {
 
 void frmAra::connectRootEvents() {
     rootHint_.setSingleShot(true);
-    rootHint_.setInterval(0);
+    rootHint_.setInterval(kRootHintDelayMs);
     connect(&rootHint_, &QTimer::timeout, this, [this] { showRootHint(); });
     connect(&lstKokler, &RootChoices::chosen, this,
             [this](const QString& headword) { lstKokler_Chosen(headword); });
@@ -188,8 +193,8 @@ void frmAra::showLookupVerdict() {
     const QString verdict = QStringLiteral("%1 sözlükte yok.").arg(quotedWord(typed));
     txtAranacak.setToolTip(verdict + QStringLiteral("\n\n") + searchBoxTip());
     txtAranacak.setAccessibleDescription(verdict);
-    // The root is named once the frame of the lookup is out: the lookup itself takes no
-    // longer than before.
+    // The root is named once the frame of the lookup is out and the typing has paused:
+    // the lookup itself takes no longer than before.
     rootHint_.start();
 }
 
