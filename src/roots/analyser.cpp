@@ -5,6 +5,7 @@
 
 #include "roots/letters.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelamor::roots {
@@ -23,12 +24,13 @@ constexpr double kSofteningCost = 0.1;
 constexpr double kVowelDropCost = 0.3;
 constexpr double kDoublingCost = 0.3;
 constexpr double kLoanHarmonyCost = 0.4;
-constexpr double kBareVerbCost = 0.8;       // an imperative: no suffix at all
+constexpr double kBareVerbCost = 0.8;       // an imperative: no suffix, or voices alone
 constexpr double kVerbStemEntryCost = 1.0;  // a bare stem of a dictionary without classes
 constexpr double kWrongClassCost = 3.0;     // a root whose class cannot take the suffixes
 constexpr double kIrregularStemBonus = 0.2;
 constexpr double kApostropheBonus = 0.3;
 constexpr double kRarerCost = 0.05;
+constexpr double kCompoundCost = 0.3;
 // A reading that puts Turkish letters into a word typed without them: after the readings
 // of the letters as typed (saati: saat +i, a loan's harmony, before saat +ı).
 constexpr double kRespellingCost = 0.5;
@@ -136,12 +138,19 @@ struct Piece {
 class Search {
   public:
     Search(const Lexicon& lexicon, const WordToRead& word, std::vector<Reading>& readings)
-        : lexicon_(lexicon), word_(word), letters_(word.letters), readings_(readings) {}
+        : lexicon_(lexicon), word_(word), readings_(readings) {}
 
     // Reads the word with its letters as typed, or, with `plain`, as typed without
     // Turkish letters: c may be ç, i may be ı, and so on.
     void run(bool plain) {
         plain_ = plain;
+        letters_ = word_.letters;
+        if (plain) {
+            // An I typed in capitals is ı or İ: without Turkish letters, it is either.
+            for (char& letter : letters_) {
+                letter = plainLetter(letter);
+            }
+        }
         explore(letters_.size(), ~Places{0}, Joint{}, 0.0);
     }
 
@@ -292,6 +301,17 @@ class Search {
         const std::string surface = letters_.substr(0, end);
         stems.push_back({surface, 0});
         const char last = surface.back();
+        // A compound that ends in the third person's possessive takes the plural inside
+        // it: işadamı → işadam-lar-ı, başbakan yardımcısı → yardımcı-lar-ı.
+        if (pieces_.size() >= 2 && pieces_.back().form->row->to == Plural &&
+            pieces_[pieces_.size() - 2].form->row->to == Possessed3) {
+            std::string compound = surface;
+            if (isVowel(last)) {
+                compound.push_back('s');
+            }
+            compound.push_back(highVowelAfter(lastVowel(surface)));
+            stems.push_back({std::move(compound), kCompoundCost, false, Noun});
+        }
         if (joint.raised && (vowelBit(last) & kHighVowels) != 0) {
             const std::string base = surface.substr(0, end - 1);
             const VowelSet typed = vowelsTypedAs(last, plain_);
@@ -373,7 +393,14 @@ class Search {
         std::vector<Stem>& stems = stems_;  // kept between calls for its storage
         stems.clear();
         stemsOf(end, joint, stems);
+        // A pronoun's changed stem takes the cases and the plural, no derivation: onuncu
+        // is on-uncu.
+        const bool afterDerivation =
+            !pieces_.empty() && pieces_.back().form->row->kind == SuffixKind::Derivation;
         for (const Stem& stem : stems) {
+            if (stem.irregular && afterDerivation) {
+                continue;
+            }
             const Places allowed = places & stem.places;
             const double stemCost = cost + stem.cost - (stem.irregular ? kIrregularStemBonus : 0);
             if ((allowed & Noun) != 0) {
@@ -387,7 +414,10 @@ class Search {
             const bool verbMayDrop =
                 !pieces_.empty() && pieces_.back().form->row->kind == SuffixKind::Voice;
             if ((allowed & Verb) != 0 && (!stem.vowelDropped || verbMayDrop)) {
-                tryVerb(stem, joint, stemCost + (pieces_.empty() ? kBareVerbCost : 0), end);
+                const bool imperative = std::all_of(
+                    pieces_.begin(), pieces_.end(),
+                    [](const Piece& piece) { return piece.form->row->kind == SuffixKind::Voice; });
+                tryVerb(stem, joint, stemCost + (imperative ? kBareVerbCost : 0), end);
             }
         }
     }
@@ -458,7 +488,7 @@ class Search {
         }
         const std::string_view key = lexicon_.key(entry);
         respelled = plain_ && hasTurkishLetter(key);
-        char previousVowel = loan ? frontOf(stemVowel) : stemVowel;
+        char previousVowel = loan ? frontVowelOf(stemVowel) : stemVowel;
         char previousLetter = key.empty() ? 0 : key[key.size() - 1 - ending];
         for (auto it = pieces_.rbegin(); it != pieces_.rend(); ++it) {
             const std::string_view typed = std::string_view(letters_).substr(it->begin, it->length);
@@ -466,7 +496,7 @@ class Search {
             if (plain_) {
                 const bool raisedEnd =
                     std::next(it) != pieces_.rend() && std::next(it)->form->raises;
-                written = writtenSuffix(*it->form, typed, raisedEnd, previousVowel, previousLetter);
+                written = writtenForm(*it->form, typed, raisedEnd, previousVowel, previousLetter);
                 respelled = respelled || written != typed;
             }
             for (const char letter : written) {
@@ -481,78 +511,10 @@ class Search {
         return text;
     }
 
-    static char frontOf(char vowel) {
-        switch (vowel) {
-            case 'a':
-                return 'e';
-            case letter::dotlessI:
-                return 'i';
-            case 'o':
-                return letter::oUmlaut;
-            case 'u':
-                return letter::uUmlaut;
-            default:
-                return vowel;
-        }
-    }
-
-    // The high vowel that harmony gives after `previous`.
-    static char highAfter(char previous) {
-        switch (previous) {
-            case 'a':
-            case letter::dotlessI:
-                return letter::dotlessI;
-            case 'o':
-            case 'u':
-                return 'u';
-            case letter::oUmlaut:
-            case letter::uUmlaut:
-                return letter::uUmlaut;
-            default:
-                return 'i';
-        }
-    }
-
-    static std::string writtenSuffix(const SuffixForm& form, std::string_view typed, bool raisedEnd,
-                                     char previousVowel, char previousLetter) {
-        std::string written;
-        for (std::size_t i = 0; i < form.symbols.size() && i < typed.size(); ++i) {
-            const char symbol = form.symbols[i];
-            char letter = typed[i];
-            const bool backBefore = (vowelBit(previousVowel) & (1 | 4 | 16 | 64)) != 0;
-            switch (symbol) {
-                case 'A':
-                    letter = raisedEnd && i + 1 == form.symbols.size() ? highAfter(previousVowel)
-                                                                       : (backBefore ? 'a' : 'e');
-                    break;
-                case 'I':
-                    letter = highAfter(previousVowel);
-                    break;
-                case 'C':
-                    letter = isVoiceless(previousLetter) ? letter::cCedilla : 'c';
-                    break;
-                case 'K':
-                    letter = letter == 'g' ? letter::gBreve : letter;
-                    break;
-                case 'D':
-                    break;
-                default:
-                    letter = symbol;
-                    break;
-            }
-            if (isVowel(letter)) {
-                previousVowel = letter;
-            }
-            previousLetter = letter;
-            written.push_back(letter);
-        }
-        return written;
-    }
-
     const Lexicon& lexicon_;
     const WordToRead& word_;
     bool plain_ = false;
-    const std::string& letters_;
+    std::string letters_;  // the word's letters as this run reads them
     std::vector<Reading>& readings_;
     std::vector<Piece> pieces_;
     std::vector<Stem> stems_;

@@ -218,6 +218,41 @@ VowelSet frontCounterparts(VowelSet vowels) {
     return static_cast<VowelSet>(((vowels & kBack) << 1) | (vowels & kFront));
 }
 
+char frontVowelOf(char vowel) {
+    switch (vowel) {
+        case 'a':
+            return 'e';
+        case letter::dotlessI:
+            return 'i';
+        case 'o':
+            return letter::oUmlaut;
+        case 'u':
+            return letter::uUmlaut;
+        default:
+            return vowel;
+    }
+}
+
+char highVowelAfter(char previous) {
+    switch (previous) {
+        case 'a':
+        case letter::dotlessI:
+            return letter::dotlessI;
+        case 'o':
+        case 'u':
+            return 'u';
+        case letter::oUmlaut:
+        case letter::uUmlaut:
+            return letter::uUmlaut;
+        default:
+            return 'i';
+    }
+}
+
+bool isBackVowel(char vowel) {
+    return (vowelBit(vowel) & kBack) != 0;
+}
+
 char lastVowel(std::string_view letters) {
     for (auto it = letters.rbegin(); it != letters.rend(); ++it) {
         if (isVowel(*it)) {

@@ -56,6 +56,14 @@ VowelSet harmonicPredecessorsOfI(VowelSet realised);
 // The front vowel of the same roundness and height: the harmony of loans such as saat-i,
 // hal-i, gol-ü, whose final consonant is palatal.
 VowelSet frontCounterparts(VowelSet vowels);
+// The front vowel of the same roundness and height (a → e, ı → i, o → ö, u → ü); a front
+// vowel as it is.
+char frontVowelOf(char vowel);
+// The high vowel that harmony gives after `previous`: ı after a ı, i after e i, u after
+// o u, ü after ö ü.
+char highVowelAfter(char previous);
+// Whether the vowel is a back vowel (a ı o u).
+bool isBackVowel(char vowel);
 // The last vowel of the letters; 0 when there is none.
 char lastVowel(std::string_view letters);
 

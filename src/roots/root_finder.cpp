@@ -90,7 +90,7 @@ RootFinder::~RootFinder() = default;
 
 std::vector<RootCandidate> RootFinder::find(const QString& form) const {
     const std::optional<TypedForm> typed = typedFormOf(form);
-    if (!typed) {
+    if (!typed || !state_) {  // no state: a finder moved from
         return {};
     }
     const Lexicon& lexicon = state_->currentLexicon();

@@ -43,6 +43,9 @@ constexpr SuffixRow kRows[] = {
     {u"ablative after n", u"ndAn", Inflection, Possessed3 | Relative, Cased},
     {u"equative after n", u"ncA", Inflection, Possessed3, Cased},
     {u"relative -ki", u"ki", Inflection, LocGen, Relative},
+    // After words of time the relative follows the stem itself, and bugün takes -kü.
+    {u"relative -ki after time", u"ki", Inflection, Noun, Relative, false, true},
+    {u"relative -kü after time", u"k\u00FC", Inflection, Noun, Relative, false, true},
 
     // The nominal predicate: copula and persons.
     {u"past copula", u"(y)DI", Inflection, kPredicate | TenseK | Question, CopulaK},
@@ -69,6 +72,7 @@ constexpr SuffixRow kRows[] = {
     {u"-CI: the maker, the seller", u"CI", Derivation, Noun, Noun},
     {u"-CA: the manner, the language", u"CA", Derivation, Noun | Plural, Noun},
     {u"distributive numerals", u"(\u015F)Ar", Derivation, Noun, Noun},
+    {u"ordinal numerals", u"(I)ncI", Derivation, Noun, Noun},
     {u"-DAş: the fellow", u"DA\u015F", Derivation, Noun, Noun},
     {u"-sAl: of", u"sAl", Derivation, Noun, Noun},
     {u"-CIK: the small one", u"CIK", Derivation, Noun, Noun},
@@ -112,6 +116,8 @@ constexpr SuffixRow kRows[] = {
     {u"imperative, 2nd person plural", u"(y)In", Inflection, kVerbStem, Closed},
     {u"imperative, 2nd person plural", u"(y)InIz", Inflection, kVerbStem, Closed},
     {u"imperative, 3rd person", u"sIn", Inflection, kVerbStem, Closed},
+    {u"urging imperative", u"sAnA", Inflection, kVerbStem, Closed},
+    {u"urging imperative, plural", u"sAnIzA", Inflection, kVerbStem, Closed},
     {u"imperative, 3rd person plural", u"sInlAr", Inflection, kVerbStem, Closed},
 
     // Participles and verbal nouns: the verb goes on as a noun.
@@ -201,6 +207,42 @@ std::span<const SuffixRow> suffixRows() {
 const std::vector<SuffixForm>& suffixForms() {
     static const std::vector<SuffixForm> forms = compile();
     return forms;
+}
+
+std::string writtenForm(const SuffixForm& form, std::string_view typed, bool raisedEnd,
+                        char previousVowel, char previousLetter) {
+    std::string written;
+    for (std::size_t i = 0; i < form.symbols.size() && i < typed.size(); ++i) {
+        const char symbol = form.symbols[i];
+        char letter = typed[i];
+        switch (symbol) {
+            case 'A':
+                letter = raisedEnd && i + 1 == form.symbols.size() ? highVowelAfter(previousVowel)
+                         : isBackVowel(previousVowel)              ? 'a'
+                                                                   : 'e';
+                break;
+            case 'I':
+                letter = highVowelAfter(previousVowel);
+                break;
+            case 'C':
+                letter = isVoiceless(previousLetter) ? letter::cCedilla : 'c';
+                break;
+            case 'K':
+                letter = letter == 'g' ? letter::gBreve : letter;
+                break;
+            case 'D':
+                break;
+            default:
+                letter = symbol;
+                break;
+        }
+        if (isVowel(letter)) {
+            previousVowel = letter;
+        }
+        previousLetter = letter;
+        written.push_back(letter);
+    }
+    return written;
 }
 
 std::span<const IrregularStem> irregularStems() {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelamor::roots {
@@ -74,6 +76,13 @@ struct SuffixForm {
 
 // Every row's forms, compiled once.
 const std::vector<SuffixForm>& suffixForms();
+
+// The form as it is written after a stem whose last vowel and letter are given, for a word
+// typed without Turkish letters (`typed`: its letters there): harmony gives the vowels,
+// the voicing of the letter before gives C, and the table's own letters stand as written.
+// `raisedEnd`: a final A raised before -yor.
+std::string writtenForm(const SuffixForm& form, std::string_view typed, bool raisedEnd,
+                        char previousVowel, char previousLetter);
 
 // Stems that change in ways no row describes: ben → ban-a, o → on-u, su → suy-u, de → di-.
 struct IrregularStem {

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kelamor::roots {
 
 namespace {
@@ -58,9 +60,16 @@ std::optional<TypedForm> typedFormOf(const QString& typed) {
     if (word.isEmpty() || word.size() > kLongestWord) {
         return std::nullopt;
     }
+    // A number with its suffixes (1990'da, 3'üncü) is no form of a headword.
+    const QStringView before = QStringView(nfc).left(word.data() - nfc.constData());
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    if (std::any_of(before.begin(), before.end(), isDigit) ||
+        std::any_of(word.begin(), word.end(), isDigit)) {
+        return std::nullopt;
+    }
     TypedForm form;
-    form.text = word.toString();
-    QString joined = withParticleJoined(word);
+    form.text = word.toString().simplified();
+    QString joined = withParticleJoined(form.text);
     const qsizetype apostrophe = [&] {
         for (qsizetype i = 0; i < joined.size(); ++i) {
             if (isApostrophe(joined[i])) {
@@ -82,7 +91,10 @@ std::optional<TypedForm> typedFormOf(const QString& typed) {
         // The letters count as the text did, but for the dot that İ may leave.
         form.word.apostrophe = std::min(form.word.apostrophe, form.word.letters.size());
     }
-    form.word.plain = !hasTurkishLetter(form.word.letters);
+    // Typed without Turkish letters: none but the ı that Turkish lower case makes of I.
+    form.word.plain = std::none_of(joined.begin(), joined.end(), [](QChar c) {
+        return QStringView(u"çğıöşüÇĞİÖŞÜ").contains(c);
+    });
     return form;
 }
 

@@ -136,6 +136,8 @@ TEST(RootFinder, HostileInputGivesNothingQuickly) {
         u"lerlerlerlerlerlerlerlerlerlerlerlerlerlerlerlerlerlerlerler"_s,
         u"kit"_s + QChar(0xD800) + u"ap"_s,
         u"كتاب"_s,
+        u"1990'da"_s,  // a number's suffixes are no word
+        u"3üncü"_s,
     };
     for (const QString& typed : cases) {
         EXPECT_TRUE(finder.find(typed).empty()) << typed.left(20).toStdString();

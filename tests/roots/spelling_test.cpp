@@ -52,7 +52,8 @@ TEST(RootSpelling, ThePunctuationAndSpacesAroundAPastedWordAreLeftOut) {
     const Case cases[] = {
         {u"  kitabı,  "_s, {u"kitap"_s}},     {u"«gözlüğümü»"_s, {u"gözlük"_s}},
         {u"\"geliyor.\"\n"_s, {u"gelmek"_s}}, {u"(evlerimizden)!"_s, {u"ev"_s}},
-        {u"geldi mi?"_s, {u"gelmek"_s}},      {u"geliyor musun"_s, {u"gelmek"_s}},
+        {u"geldi mi?"_s, {u"gelmek"_s}},      {u"geldi \u00A0 mi"_s, {u"gelmek"_s}},
+        {u"geliyor musun"_s, {u"gelmek"_s}},
     };
     for (const Case& c : cases) {
         expectFirst(finder, c);
@@ -82,6 +83,8 @@ TEST(RootSpelling, TextWithoutTurkishLettersFindsTheWordsThatHaveThem) {
         {u"cocuklugum"_s, {u"çocuk"_s}},
         {u"gidiyorsunuz"_s, {u"gitmek"_s}},
         {u"IRMAGA"_s, {u"ırmak"_s}},
+        {u"ISIK"_s, {u"ışık"_s}},
+        {u"OGRETMENIM"_s, {u"öğretmen"_s}},
         {u"kitaplarimizdan"_s, {u"kitap"_s}},
     };
     for (const Case& c : cases) {
