@@ -339,6 +339,7 @@ LookupFigures timeLookups(ShownWindow& window, const QStringList& texts, std::si
 struct RootLookupFigures {
     double firstFrameMs = 0;
     Distribution frame;
+    Distribution frameCpu;
     Distribution lookup;
     double rssGrowthMb = 0;
     int rootsFound = 0;
@@ -362,6 +363,7 @@ RootLookupFigures timeRootLookups(ShownWindow& window, const QStringList& words)
     RootLookupFigures figures;
     const double rssBefore = statusKilobytes("VmRSS");
     std::vector<double> frames;
+    std::vector<double> framesCpu;
     std::vector<double> lookups;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString form = inflectedForm(words[i].section(u' ', 0, 0));
@@ -370,12 +372,14 @@ RootLookupFigures timeRootLookups(ShownWindow& window, const QStringList& words)
             figures.firstFrameMs = timing.frameMs;
         } else {
             frames.push_back(timing.frameMs);
+            framesCpu.push_back(timing.frameCpuMs);
             lookups.push_back(timing.lookupMs);
         }
         figures.rootsFound += window.searchText() != form ? 1 : 0;
     }
     figures.rssGrowthMb = megabytes(statusKilobytes("VmRSS") - rssBefore);
     figures.frame = distributionOf(std::move(frames));
+    figures.frameCpu = distributionOf(std::move(framesCpu));
     figures.lookup = distributionOf(std::move(lookups));
     return figures;
 }
@@ -385,6 +389,8 @@ void printRootLookupRows(const QString& name, const RootLookupFigures& roots, in
              ms(roots.firstFrameMs));
     printRow(name, u"Ctrl+Enter -> finished frame"_s, distributionText(roots.frame),
              u"p95 <= 2 ms"_s, roots.frame.p95 <= kLookupTargetMs);
+    printRow(name, u"Ctrl+Enter -> finished frame, process CPU time"_s,
+             distributionText(roots.frameCpu));
     printRow(name, u"Ctrl+Enter -> RefreshLookup returns"_s, distributionText(roots.lookup));
     printRow(name, u"VmRSS growth over %1 root lookups, the finder's first making"_s.arg(words),
              QString::number(roots.rssGrowthMb, 'f', 1) + u" MB"_s, u"<= 30 MB"_s,
