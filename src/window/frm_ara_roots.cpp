@@ -83,7 +83,9 @@ void frmAra::connectRootEvents() {
     // The list is for the text it was found for: a new edit, or the keyboard gone
     // elsewhere, closes it.
     connect(&txtAranacak, &QLineEdit::textEdited, this, [this] { closeRootChoices(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
+    // Tied to the list itself: the window's controls give up the focus as they are
+    // destroyed, after the list is gone.
+    connect(qApp, &QApplication::focusChanged, &lstKokler, [this](QWidget* /*old*/, QWidget* now) {
         if (now != &txtAranacak && now != &lstKokler) {
             closeRootChoices();
         }
