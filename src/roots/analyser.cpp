@@ -31,6 +31,7 @@ constexpr double kIrregularStemBonus = 0.2;
 constexpr double kApostropheBonus = 0.3;
 constexpr double kRarerCost = 0.05;
 constexpr double kCompoundCost = 0.3;
+constexpr double kPossessedHeadwordCost = 0.3;
 // A reading that puts Turkish letters into a word typed without them: after the readings
 // of the letters as typed (saati: saat +i, a loan's harmony, before saat +ı).
 constexpr double kRespellingCost = 0.5;
@@ -161,6 +162,9 @@ class Search {
         }
         if ((places & kRoots) != 0) {
             tryRoots(end, places, joint, cost);
+        } else if ((places & Possessed3) != 0 && !pieces_.empty() &&
+                   (vowelBit(letters_[end - 1]) & kHighVowels) != 0) {
+            tryPossessedHeadword(end, joint, cost);
         }
         if (pieces_.size() >= kMostSuffixes || end < 2) {
             return;
@@ -387,6 +391,17 @@ class Search {
             default:
                 break;
         }
+    }
+
+    // A headword that ends in the third person's possessive (üzeri, işadamı) takes the
+    // cases with n as the possessive does: üzeri-nde, işadamı-nın.
+    void tryPossessedHeadword(std::size_t end, const Joint& joint, double cost) {
+        lexicon_.forEach(std::string_view(letters_).substr(0, end), plain_,
+                         [&](std::uint32_t entry) {
+                             if (lexicon_.wordClass(entry) != WordClass::Verb) {
+                                 accept(entry, 0, joint, cost + kPossessedHeadwordCost, end, false);
+                             }
+                         });
     }
 
     void tryRoots(std::size_t end, Places places, const Joint& joint, double cost) {

@@ -6,6 +6,7 @@
 #include "store/dictionary.h"
 
 #include <bit>
+#include <string>
 
 namespace kelamor::roots {
 
@@ -15,9 +16,29 @@ WordClass wordClassOf(std::string_view partOfSpeech) {
     if (partOfSpeech.empty()) {
         return WordClass::Unknown;
     }
-    // The importers write "fiil", "geçişli fiil", "yardımcı fiil".
-    return partOfSpeech.find("fiil") != std::string_view::npos ? WordClass::Verb
-                                                               : WordClass::Nominal;
+    // The importers write "fiil", "geçişli fiil", "yardımcı fiil"; other tools' files may
+    // abbreviate it ("f.", "nsz. f.") or keep the source's English ("verb", "v", "vt").
+    // Words are runs of letters (bytes of UTF-8 beyond ASCII count as letters).
+    const auto isWordByte = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80) != 0;
+    };
+    std::size_t start = 0;
+    while (start < partOfSpeech.size()) {
+        std::size_t end = start;
+        while (end < partOfSpeech.size() && isWordByte(partOfSpeech[end])) {
+            ++end;
+        }
+        std::string word(partOfSpeech.substr(start, end - start));
+        for (char& c : word) {
+            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c;
+        }
+        if (word == "fiil" || word == "f" || word == "eylem" || word == "verb" || word == "v" ||
+            word == "vt" || word == "vi") {
+            return WordClass::Verb;
+        }
+        start = end + 1;
+    }
+    return WordClass::Nominal;
 }
 
 // Headwords longer than this are no root of any word the finder takes apart.

@@ -150,13 +150,14 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
                   " AND ", equalsParameter(database, "SENSES", "MULT_NO", 2),
                   " ORDER BY MULT_NO, SENSE_NO")),
         .forms = formsQuery(database),
-        .headwordsWithParts = sqlOf(
-            "SELECT HEAD_MULT, ",
-            sensesAreIndexedByWord(database)
-                ? "(SELECT S.WORD_TYPE1 FROM SENSES AS S WHERE S.WORD_ID = W.WORD_ID AND "
-                  "S.MULT_NO = W.MULT_NO ORDER BY S.SENSE_NO LIMIT 1)"
-                : "NULL",
-            " FROM WORDMULT AS W NOT INDEXED WHERE ", equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
+        .headwordsWithParts =
+            sqlOf("SELECT HEAD_MULT, ",
+                  sensesAreIndexedByWord(database)
+                      ? "(SELECT S.WORD_TYPE1 FROM SENSES AS S WHERE S.WORD_ID = W.WORD_ID AND "
+                        "S.MULT_NO = W.MULT_NO ORDER BY S.SENSE_NO LIMIT 1)"
+                      : "NULL",
+                  " FROM WORDMULT AS W NOT INDEXED WHERE ",
+                  equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
     };
     return opened;
 }

@@ -77,6 +77,21 @@ TEST(RootFinder, APartOfSpeechThatCannotTakeTheSuffixesRanksLower) {
     EXPECT_EQ(headwordsOf(finder.find(u"yazıları"_s)).value(0), u"yazı"_s);
 }
 
+TEST(RootFinder, PartsOfSpeechAreReadAsOtherToolsWriteThem) {
+    // "yazdı" is summer +dı or wrote: the verb where the file says which is the verb.
+    for (const QString& verb : {u"fiil"_s, u"geçişsiz fiil"_s, u"f."_s, u"nsz. f."_s, u"verb"_s}) {
+        const auto fixture = testing::FixtureDictionary::withData(
+            uR"(INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES ('yaz', '1', '0'),
+                    ('yazmak', '2', '0');
+                INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1) VALUES
+                    ('1', '0', 1, 'a.'), ('2', '0', 1, '%1');)"_s.arg(verb));
+        const Dictionary dictionary = Dictionary::open(fixture.path());
+        const RootFinder finder(dictionary);
+        EXPECT_EQ(headwordsOf(finder.find(u"yazdı"_s)).value(0), u"yazmak"_s) << verb.toStdString();
+        EXPECT_EQ(headwordsOf(finder.find(u"yazları"_s)).value(0), u"yaz"_s) << verb.toStdString();
+    }
+}
+
 TEST(RootFinder, ADictionaryWithoutPartsOfSpeechRanksFewerSuffixesFirst) {
     const auto fixture = testing::rootsDictionary(testing::WithClasses::No);
     const Dictionary dictionary = Dictionary::open(fixture.path());
