@@ -87,7 +87,8 @@ TEST_F(LookupTool, PrintsTheMeaningTheWindowShowsAfterEnterOnEachWord) {
 }
 
 TEST_F(LookupTool, RootsGiveOneLineAWordWithTheHeadwordsAfterATab) {
-    const ToolOutput run = runTool(withDictionary({u"--roots"_s, u"kalemi"_s, u"KİTAP"_s, u"qwx"_s}));
+    const ToolOutput run =
+        runTool(withDictionary({u"--roots"_s, u"kalemi"_s, u"KİTAP"_s, u"qwx"_s}));
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList lines = run.out.split(u'\n');
     ASSERT_EQ(lines.size(), 4) << run.out.toStdString();
