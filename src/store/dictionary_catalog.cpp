@@ -17,10 +17,11 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // The *.mdb files of `folder`, by file name, letter case aside (the collation of the
-// locale would make the order change with it); files only (a folder named x.mdb is none).
+// locale would make the order change with it); files only (a folder named x.mdb is none),
+// readable or not: one the user cannot read is listed with its error, not passed over.
 QStringList dictionariesIn(const QString& folder) {
-    QFileInfoList files = QDir(folder).entryInfoList(
-        {u"*.mdb"_s}, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDir::NoSort);
+    QFileInfoList files =
+        QDir(folder).entryInfoList({u"*.mdb"_s}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const int order = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.fileName() < b.fileName();
