@@ -2,6 +2,7 @@
 #include "import/stardict/stardict_import.h"
 
 #include "import/dictd/dict_data.h"
+#include "import/label_reset.h"
 #include "import/stardict/dict_file.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
@@ -84,6 +85,7 @@ class WordReader {
             FieldMeaning meaning = meaningOf(*markup, entry.word, text);
             if (first) {
                 record.text = meaning.headword;
+                record.plural = meaning.headerNote;
                 first = false;
             }
             counts_.lenientFields += meaning.readLeniently ? 1 : 0;
@@ -121,7 +123,8 @@ DictionaryFiles filesBeside(const QString& headerPath) {
 }
 
 ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress) {
+                              bool replaceExisting, const ImportProgress& progress,
+                              std::optional<CaseRules> caseRules) {
     const Header header = parseHeader(dictd::readWholeFile(files.header), files.header);
     const QByteArray indexBytes = dictd::readDictData(files.index);
     checkCount(indexBytes.size(), header.indexFileSize, files.index, "bytes", files.header,
@@ -151,12 +154,22 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
     DictFile data(files.data);
     checkBounds(entries, data.size(), files);
 
+    std::vector<QString> headwords;
+    headwords.reserve(entries.size());
+    for (const IndexEntry& entry : entries) {
+        headwords.push_back(entry.word);
+    }
+    const HeadwordCase headwordCase(headwords, caseRules);
+    headwords = {};
+
     DictionaryWriter writer(outputPath);
     ImportCounts counts;
     WordReader reader(header, files, counts);
     const auto total = static_cast<qint64>(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
+        word.headword.text = headwordCase.stored(word.headword.text);
+        keepLabelsToTheirSenses(word);
         writer.addWord(word);
         ++counts.words;
         for (const QString& synonym : synonymsOf[i]) {
@@ -164,7 +177,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
                 ++counts.repeatedSynonyms;
                 continue;
             }
-            word.headword.text = synonym;
+            word.headword.text = headwordCase.stored(synonym);
             writer.addWord(word);
             ++counts.synonyms;
         }
