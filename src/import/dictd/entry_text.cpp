@@ -207,8 +207,11 @@ std::vector<Part> partsOf(QStringView body, QChar endMark) {
         } else if (m.endsLine && m.number == within + 1 && (m.startsLine || m.afterWord)) {
             // A number after a comma ends a reference ("Vencesl. IV, 2."), not a sense.
             ++within;
-        } else if (onOwnLines && m.startsLine && m.number == senses + 1) {
-            ++senses;
+        } else if (onOwnLines && m.startsLine &&
+                   (m.number == senses + 1 || (endMark == u'°' && m.number == 1 && senses > 1))) {
+            // A long article may number its senses twice over: a summary, then the
+            // senses themselves, each from 1°.
+            senses = m.number == 1 ? 1 : senses + 1;
             within = 1;
         } else {
             continue;
