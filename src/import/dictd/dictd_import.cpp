@@ -254,9 +254,10 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
 QString mappingHelp() {
     return QStringLiteral(
         "How a dictd entry becomes rows:\n"
-        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
-        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
-        "    several times gives several words.\n"
+        "  - Each headword is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
+        "    3, ... in index order, the index headword as HEAD_MULT. The entries of one\n"
+        "    headword (a noun and a verb) are one word, their senses numbered on, each\n"
+        "    with its own entry's tag labels.\n"
         "  - The entry's first line is its header when it spells the headword, ignoring\n"
         "    case and punctuation, followed only by pronunciations (/.../, //...// or\n"
         "    [...]) and a tag such as <n, masc> or <v>. It is left out; where it differs\n"
@@ -276,8 +277,16 @@ QString mappingHelp() {
         "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
         "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
         "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
+        "  - The headword's forms in parentheses at its first sense (\"(ran, run\n"
+        "    run'ning)\") go to PLURAL, shown on the header line.\n"
+        "  - Phrases listed inside a sense (\"sayı yapmak. run about koşuşturmak\") become\n"
+        "    multi-word entries, MULT_NO 1, 2, ... in order, with the numbered senses\n"
+        "    after each; a phrase is two or more of the dictionary's own headwords with\n"
+        "    the headword among them, and its translation begins at the first word that\n"
+        "    is none. The rest of the sense stays whole.\n"
         "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
-        "    All other columns stay NULL.\n"
+        "    All other columns stay NULL, but that a sense without labels after one with\n"
+        "    labels gets CONTEXT2 \" \", so that the viewer shows it without labels.\n"
         "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n");
 }
 
