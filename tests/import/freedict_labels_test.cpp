@@ -94,9 +94,11 @@ QStringList tagLabelsOf(const std::vector<const testing::RawEntry*>& entries) {
         }
         for (const bool letters : {false, true}) {
             const dictd::TagLabels tag = dictd::labelsOfTag(match.captured(1), letters);
-            labels << QStringList{tag.wordType1, tag.wordType2, tag.wordType3}
-                          .filter(QRegularExpression(u"."_s))
-                          .join(u' ');
+            for (const QStringList& types :
+                 {QStringList{tag.wordType1, tag.wordType2, tag.wordType3},
+                  QStringList{tag.senseType1, tag.senseType2, tag.senseType3}}) {
+                labels << types.filter(QRegularExpression(u"."_s)).join(u' ');
+            }
         }
     }
     std::sort(labels.begin(), labels.end(),

@@ -2,6 +2,7 @@
 // tool and checked entry by entry, and against a dictd serving the same files on
 // 127.0.0.1.
 #include "freedict_support.h"
+#include "import/dictd/header_tag.h"
 #include "store/dictionary.h"
 #include "support/printers.h"
 
@@ -126,13 +127,25 @@ TEST(FreeDict, EveryTurkishDictionaryImportsClean) {
             byKey[matchKey(entry.headword)].push_back(&entry);
         }
         const QHash<QString, std::vector<QString>> wordIds = wordIdsByKey(dictionary);
+        std::vector<QString> tags;
+        for (const RawEntry& entry : entries) {
+            if (const QString tag = rawHeader(entry.text).tag; !tag.isEmpty()) {
+                tags.push_back(tag.mid(1).chopped(1));
+            }
+        }
+        const bool gendersAsLetters = dictd::writesGendersAsLetters(tags);
         for (auto group = byKey.cbegin(); group != byKey.cend(); ++group) {
             std::vector<RawHeader> raws;
             bool allTagged = true;
             for (const RawEntry* entry : group.value()) {
                 raws.push_back(rawHeader(entry->text));
                 taggedEntries += raws.back().tag.isEmpty() ? 0 : 1;
-                allTagged = allTagged && !raws.back().tag.isEmpty();
+                // Gender and number alone are notes of the headword, not sense labels.
+                const QString& tag = raws.back().tag;
+                allTagged = allTagged && !tag.isEmpty() &&
+                            !dictd::labelsOfTag(QStringView(tag).sliced(1, tag.size() - 2),
+                                                gendersAsLetters)
+                                 .senseType1.isEmpty();
             }
             const QString where = QString::fromUtf8(freedict.name) + u' ' + group.key();
             for (const QString& wordId : wordIds.value(group.key())) {

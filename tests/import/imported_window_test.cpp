@@ -55,7 +55,8 @@ TEST(ImportedWindow, ShowsTheTagsLabelOnTheHeaderLine) {
               "  1 )  to draw\n"
               "  2 )  ( fiil ) to sketch\n"
               "  3 )  ( fiil ) to cross out\n"_s);
-    EXPECT_EQ(lookUp(u"çizgi"_s), u"Çizgi :\n  isim dişil\n  1 )  line\n"_s);
+    // Gender is a note of the headword, before its labels.
+    EXPECT_EQ(lookUp(u"çizgi"_s), u"Çizgi :\n  dişil isim\n  1 )  line\n"_s);
 }
 
 TEST(ImportedWindow, EachSenseShowsOnlyItsOwnLabelsAndPhrasesAreEntries) {

@@ -49,16 +49,39 @@ QString entryText(const QByteArray& data, const IndexEntry& entry, const ImportS
     return text;
 }
 
+// The grammatical labels that every sense of an entry shows.
+struct SenseTypes {
+    QString wordType1;
+    QString wordType2;
+    QString wordType3;
+};
+
 void addSenses(std::vector<SenseRecord>& to, const std::vector<Sense>& senses,
-               const TagLabels& tag) {
+               const SenseTypes& types) {
     for (const Sense& sense : senses) {
         to.push_back({.number = static_cast<qint64>(to.size()) + 1,
-                      .wordType1 = tag.wordType1,
-                      .wordType2 = tag.wordType2,
-                      .wordType3 = tag.wordType3,
+                      .wordType1 = types.wordType1,
+                      .wordType2 = types.wordType2,
+                      .wordType3 = types.wordType3,
                       .context1 = sense.context,
                       .meaning = sense.meaning});
     }
+}
+
+// The gender and number of a headword go to its header line when all its entries agree
+// on them; entries that differ ("See" masculine and feminine) keep them in their
+// senses' labels, where each shows its own.
+std::optional<QString> sharedNotes(const std::vector<TagLabels>& tags) {
+    for (const TagLabels& tag : tags) {
+        if (tag.notes != tags.front().notes) {
+            return std::nullopt;
+        }
+    }
+    return tags.front().notes;
+}
+
+QString joinedNotes(const QString& a, const QString& b) {
+    return a.isEmpty() ? b : (b.isEmpty() ? a : a + u' ' + b);
 }
 
 // What the whole dictionary tells about each entry: its headwords' words, the labels
@@ -99,16 +122,26 @@ class WordBuilder {
         word.headword.text = entries.front()->headword;
         counts_.mergedEntries += static_cast<qint64>(entries.size()) - 1;
         QHash<QString, std::size_t> phraseIndex;  // by the text in lower case
+        std::vector<TagLabels> tags;
+        tags.reserve(entries.size());
         for (const Entry* entry : entries) {
-            const TagLabels tag = labelsOfTag(entry->tag, traits_.gendersAsLetters);
-            noteUnlabelled(tag);
+            tags.push_back(labelsOfTag(entry->tag, traits_.gendersAsLetters));
+            noteUnlabelled(tags.back());
+        }
+        const std::optional<QString> notes = sharedNotes(tags);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry* entry = entries[i];
+            const TagLabels& tag = tags[i];
             PhrasedSenses split = splitPhrases(indexHeadword, entry->senses, traits_.vocabulary,
                                                traits_.phraseStarts);
-            if (entry == entries.front()) {
+            if (i == 0) {
                 word.headword.special = tag.special;
-                word.headword.plural = takeFormsNote(split.own, traits_);
+                word.headword.plural =
+                    joinedNotes(notes.value_or(QString()), takeFormsNote(split.own, traits_));
             }
-            addSenses(word.headword.senses, split.own, tag);
+            addSenses(word.headword.senses, split.own,
+                      notes ? SenseTypes{tag.senseType1, tag.senseType2, tag.senseType3}
+                            : SenseTypes{tag.wordType1, tag.wordType2, tag.wordType3});
             for (const Phrase& phrase : split.phrases) {
                 const QString key = phrase.text.toLower();
                 auto known = phraseIndex.constFind(key);
@@ -263,9 +296,10 @@ QString mappingHelp() {
         "    [...]) and a tag such as <n, masc> or <v>. It is left out; where it differs\n"
         "    from the headword only by case (\"İngiltere\" for \"ingiltere\"), its spelling\n"
         "    becomes HEAD_MULT. The pronunciation is not kept.\n"
-        "  - The tag's part of speech, gender and number become WORD_TYPE1, WORD_TYPE2\n"
-        "    and WORD_TYPE3 of every sense, in Turkish (<v> gives \"fiil\", <n, fem> gives\n"
-        "    \"isim\" and \"dişil\"); a tag of gender or number alone starts at WORD_TYPE1.\n"
+        "  - The tag's part of speech becomes WORD_TYPE1 of every sense, in Turkish (<v>\n"
+        "    gives \"fiil\"); its gender and number go to PLURAL, on the header line (<n,\n"
+        "    fem> gives \"isim\" and \"dişil\"), unless the headword's entries differ in\n"
+        "    them: then they follow in WORD_TYPE2 and WORD_TYPE3.\n"
         "    A proper noun <pn> also gets SPECIAL \"özel\". A tag without a Turkish label\n"
         "    is kept as written, and the summary counts it.\n"
         "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
