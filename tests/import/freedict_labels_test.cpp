@@ -4,7 +4,7 @@
 // on the header line and its phrases as entries of their own.
 #include "freedict_support.h"
 #include "import/dictd/header_tag.h"
-#include "support/lookup_widgets.h"
+#include "lookup/lookup_widgets.h"
 
 #include <QRegularExpression>
 
