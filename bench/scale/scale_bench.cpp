@@ -12,6 +12,7 @@
 //
 // A dictd PREFIX names PREFIX.index and PREFIX.dict.dz (or PREFIX.dict). It prints one
 // table row for each figure, with the target and whether it is met.
+#include "limit_zero.h"
 #include "measure/dictd_server.h"
 #include "measure/process_figures.h"
 #include "measure/shown_window.h"
@@ -64,6 +65,8 @@ struct Options {
     int memoryLookups = 10'000;
     // Only the timed lookups, for a profiler's run: no literal baseline, start-up or dictd.
     bool lookupsOnly = false;
+    // Only the lookups of every row (limit 0), for a profiler's run.
+    bool limitZeroOnly = false;
 };
 
 QString nameOf(const QString& path) {
@@ -156,6 +159,7 @@ void runGenerated(const Options& options, const measure::DictdServer* dictd) {
     printRow(name, u"literal / full, medians"_s, QString::number(ratio, 'f', 0) + u"x"_s,
              u">= 100x"_s, ratio >= kBaselineRatioTarget);
     printMemoryRows(name, options.memoryLookups, atThousand, atEnd);
+    printLimitZeroRows(options.generated);
     if (!options.startupProbe.isEmpty()) {
         printStartupRow(name, options.startupProbe, options.generated);
     }
@@ -209,8 +213,10 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
                                     u"Lookups before the memory is read (10000)."_s, u"N"_s);
     const QCommandLineOption lookupsOnly(
         u"lookups-only"_s, u"Only the timed lookups (for a profiler): no baseline, no dictd."_s);
-    parser.addOptions(
-        {generated, converted, dictdGenerated, dictdConverted, probe, texts, memory, lookupsOnly});
+    const QCommandLineOption limitZeroOnly(
+        u"limit-zero-only"_s, u"Only the lookups of every row (limit 0), for a profiler."_s);
+    parser.addOptions({generated, converted, dictdGenerated, dictdConverted, probe, texts, memory,
+                       lookupsOnly, limitZeroOnly});
     parser.addHelpOption();
     parser.process(arguments);
 
@@ -221,6 +227,7 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     options.dictdConverted = parser.value(dictdConverted);
     options.startupProbe = parser.value(probe);
     options.lookupsOnly = parser.isSet(lookupsOnly);
+    options.limitZeroOnly = parser.isSet(limitZeroOnly);
     if (parser.isSet(texts)) {
         options.texts = std::max(1, parser.value(texts).toInt());
     }
@@ -253,6 +260,10 @@ int main(int argc, char* argv[]) {
         const std::unique_ptr<kelamor::measure::DictdServer> dictd =
             kelamor::bench::startDictd(*options);
         kelamor::bench::printTableHead();
+        if (options->limitZeroOnly) {
+            kelamor::bench::printLimitZeroRows(options->generated);
+            return;
+        }
         if (!options->generated.isEmpty()) {
             kelamor::bench::runGenerated(*options, dictd.get());
         }
