@@ -57,9 +57,10 @@ struct KeyFigures {
     Distribution frame;
     Distribution damageEvents;
     int keys = 0;
-    int lookups = 0;         // lookups the program logged for them
-    int changedWindows = 0;  // keys after which the window's pixels differed
-    int strayDamage = 0;     // damage after a frame had settled, before the next key
+    int lookups = 0;          // lookups the program logged for them
+    int changedWindows = 0;   // keys after which the window's pixels differed
+    int strayDamage = 0;      // damage after a frame had settled, before the next key
+    double programCpuMs = 0;  // the program's main thread, for each key on average
 };
 
 KeyFigures figuresOf(const std::vector<Settled>& frames) {
@@ -161,13 +162,16 @@ SessionFigures timeSession(XSession& x, const ProgramCopy& copy, const QStringLi
     int lookups = 0;
     int changed = 0;
     int stray = 0;
+    double cpu = 0;
     for (qsizetype i = 0; i < words.size() && i < options.words; ++i) {
         typeOver(x, words[i]);
         settle(x, options);
         stray += x.drain();
         const std::uint64_t before = x.pictureDigest(window);
         const int lookupsBefore = run.lookups();
+        const double cpuBefore = run.mainThreadCpuMs();
         frames.push_back(timedKey(x, options, [&] { x.pressKeysym(XK_Return); }));
+        cpu += run.mainThreadCpuMs() - cpuBefore;
         lookups += run.lookups() - lookupsBefore;
         changed += x.pictureDigest(window) != before ? 1 : 0;
     }
@@ -175,6 +179,7 @@ SessionFigures timeSession(XSession& x, const ProgramCopy& copy, const QStringLi
     figures.enter.lookups = lookups;
     figures.enter.changedWindows = changed;
     figures.enter.strayDamage = stray;
+    figures.enter.programCpuMs = cpu / static_cast<double>(std::max<std::size_t>(frames.size(), 1));
 
     // The lookup at every change: the check box cleared, the search box focused again.
     x.click(window, kEnterOnlyBoxX, kEnterOnlyBoxY);
@@ -184,19 +189,23 @@ SessionFigures timeSession(XSession& x, const ProgramCopy& copy, const QStringLi
     frames.clear();
     lookups = 0;
     stray = 0;
+    cpu = 0;
     for (qsizetype i = 0; i < words.size() && static_cast<int>(frames.size()) < options.keys; ++i) {
         x.pressKeysym(XK_a, XK_Control_L);
         settle(x, options);
         for (const char32_t character : words[i].toStdU32String()) {
             stray += x.drain();
             const int lookupsBefore = run.lookups();
+            const double cpuBefore = run.mainThreadCpuMs();
             frames.push_back(timedKey(x, options, [&] { x.pressCharacter(character); }));
+            cpu += run.mainThreadCpuMs() - cpuBefore;
             lookups += run.lookups() - lookupsBefore;
         }
     }
     figures.live = figuresOf(frames);
     figures.live.lookups = lookups;
     figures.live.strayDamage = stray;
+    figures.live.programCpuMs = cpu / static_cast<double>(std::max<std::size_t>(frames.size(), 1));
     return figures;
 }
 
@@ -205,7 +214,9 @@ QString checksText(const KeyFigures& figures, bool pixels) {
     if (pixels) {
         text += u", %1 changed the window"_s.arg(figures.changedWindows);
     }
-    return text + u", %1 stray damage events"_s.arg(figures.strayDamage);
+    return text + u", %1 stray damage events; the program's main thread: %2 of CPU a key"_s
+                      .arg(figures.strayDamage)
+                      .arg(ms(figures.programCpuMs));
 }
 
 void runDictionary(XSession& x, const QString& dictionary, const KeyFigures& floor,

@@ -1,6 +1,7 @@
 // Starting and ending the program, and counting its logged lookups.
 #include "program_run.h"
 
+#include "measure/process_figures.h"
 #include "platform/steps.h"
 
 #include <QFile>
@@ -84,6 +85,10 @@ ProgramRun::~ProgramRun() {
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
+}
+
+double ProgramRun::mainThreadCpuMs() const {
+    return measure::scheduledCpuMilliseconds(pid_).value_or(0);
 }
 
 int ProgramRun::lookups() {

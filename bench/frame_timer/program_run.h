@@ -32,6 +32,8 @@ class ProgramRun {
 
     // The lookups it has logged so far.
     int lookups();
+    // The CPU time of its main thread so far, in milliseconds.
+    double mainThreadCpuMs() const;
 
   private:
     pid_t pid_ = -1;
