@@ -7,7 +7,8 @@
 // pixels. A bare Xlib window timed the same way in the same run is the method's floor.
 //
 // frame_timer --program KELAMOR --dictionary FILE [--dictionary FILE ...]
-//             [--words N] [--keys N] [--startup-runs N] [--quiet MS]
+//             [--bare-qt-window PROGRAM] [--words N] [--keys N] [--startup-runs N]
+//             [--quiet MS]
 #include "bare_window.h"
 #include "platform/steps.h"
 #include "program_run.h"
@@ -46,6 +47,7 @@ constexpr double kLiveKeyTargetMs = 1.5;
 
 struct Options {
     QString program;
+    QString bareQtWindow;  // the start-up floor, timed in turn with the program
     QStringList dictionaries;
     int words = 200;
     int keys = 300;
@@ -235,13 +237,27 @@ void runDictionary(XSession& x, const QString& dictionary, const KeyFigures& flo
     }
     x.mapCharacters(characters);
 
+    // In turn with the bare Qt window, where there is one, so that both meet the same
+    // drift of the machine.
+    std::optional<ProgramCopy> bareCopy;
+    if (!options.bareQtWindow.isEmpty()) {
+        bareCopy.emplace(options.bareQtWindow, dictionary);
+    }
     std::vector<double> startups;
+    std::vector<double> bareStartups;
     for (int i = 0; i < options.startupRuns; ++i) {
         startups.push_back(timeStartup(x, copy, options));
+        if (bareCopy) {
+            bareStartups.push_back(timeStartup(x, *bareCopy, options));
+        }
     }
     const Distribution startup = distributionOf(startups);
     printRow(name, u"xcb: exec -> first settled frame"_s, distributionText(startup, u"runs"_s),
              u"median <= 150 ms"_s, startup.median <= kStartupTargetMs);
+    if (bareCopy) {
+        printRow(name, u"xcb: the same for a bare Qt window with a line edit, in turn"_s,
+                 distributionText(distributionOf(bareStartups), u"runs"_s));
+    }
 
     const SessionFigures session = timeSession(x, copy, words, options);
     const KeyFigures& enter = session.enter;
@@ -267,6 +283,8 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"The program's frames timed from outside, on X."_s);
     const QCommandLineOption program(u"program"_s, u"The kelamor program."_s, u"FILE"_s);
+    const QCommandLineOption bare(u"bare-qt-window"_s,
+                                  u"A bare Qt window, the floor of start-up."_s, u"FILE"_s);
     const QCommandLineOption dictionary(u"dictionary"_s, u"A dictionary (repeatable)."_s,
                                         u"FILE"_s);
     const QCommandLineOption words(u"words"_s, u"Words looked up with Enter (200)."_s, u"N"_s);
@@ -275,11 +293,12 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     const QCommandLineOption startups(u"startup-runs"_s, u"Start-ups timed (10)."_s, u"N"_s);
     const QCommandLineOption quiet(u"quiet"_s, u"The quiet period that ends a frame (100)."_s,
                                    u"MS"_s);
-    parser.addOptions({program, dictionary, words, keys, startups, quiet});
+    parser.addOptions({program, bare, dictionary, words, keys, startups, quiet});
     parser.addHelpOption();
     parser.process(arguments);
     Options options;
     options.program = parser.value(program);
+    options.bareQtWindow = parser.value(bare);
     options.dictionaries = parser.values(dictionary);
     if (parser.isSet(words)) {
         options.words = std::max(1, parser.value(words).toInt());
