@@ -3,12 +3,13 @@
 // from the Enter key to the frame that shows it, with the paint events it takes; beside
 // it the same lookups with the headword query unbounded, the same prefix lookups against
 // a dictd server of its own taken word by word in turn with the window's and with the
-// store's queries alone, start-up to a shown window, and the memory that ten thousand
-// lookups take.
+// store's queries alone, start-up to a shown window, the memory that ten thousand
+// lookups take, the root lookup (Ctrl+Enter) on inflected forms with the memory of its
+// finder, and the lookups of every row (limit 0).
 //
 // scale_bench --generated FILE --converted FILE [--dictd-generated PREFIX]
 //             [--dictd-converted PREFIX] [--startup-probe PROGRAM] [--texts N]
-//             [--memory-lookups N] [--lookups-only]
+//             [--memory-lookups N] [--root-lookups N] [--lookups-only] [--limit-zero-only]
 //
 // A dictd PREFIX names PREFIX.index and PREFIX.dict.dz (or PREFIX.dict). It prints one
 // table row for each figure, with the target and whether it is met.
@@ -17,6 +18,7 @@
 #include "measure/process_figures.h"
 #include "measure/shown_window.h"
 #include "platform/steps.h"
+#include "root_lookups.h"
 #include "side_by_side.h"
 #include "startup_runs.h"
 #include "support/figures.h"
@@ -63,6 +65,7 @@ struct Options {
     QString startupProbe;
     int texts = 1000;
     int memoryLookups = 10'000;
+    int rootLookups = 1000;  // Ctrl+Enter on the generated file; 0: none
     // Only the timed lookups, for a profiler's run: no literal baseline, start-up or dictd.
     bool lookupsOnly = false;
     // Only the lookups of every row (limit 0), for a profiler's run.
@@ -159,6 +162,9 @@ void runGenerated(const Options& options, const measure::DictdServer* dictd) {
     printRow(name, u"literal / full, medians"_s, QString::number(ratio, 'f', 0) + u"x"_s,
              u">= 100x"_s, ratio >= kBaselineRatioTarget);
     printMemoryRows(name, options.memoryLookups, atThousand, atEnd);
+    if (options.rootLookups > 0) {
+        printRootLookupRows(options.generated, texts.mid(0, options.rootLookups));
+    }
     printLimitZeroRows(options.generated);
     if (!options.startupProbe.isEmpty()) {
         printStartupRow(name, options.startupProbe, options.generated);
@@ -211,12 +217,14 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     const QCommandLineOption texts(u"texts"_s, u"Search texts per dictionary (1000)."_s, u"N"_s);
     const QCommandLineOption memory(u"memory-lookups"_s,
                                     u"Lookups before the memory is read (10000)."_s, u"N"_s);
+    const QCommandLineOption rootLookups(
+        u"root-lookups"_s, u"Ctrl+Enter lookups on the generated file (1000; 0: none)."_s, u"N"_s);
     const QCommandLineOption lookupsOnly(
         u"lookups-only"_s, u"Only the timed lookups (for a profiler): no baseline, no dictd."_s);
     const QCommandLineOption limitZeroOnly(
         u"limit-zero-only"_s, u"Only the lookups of every row (limit 0), for a profiler."_s);
     parser.addOptions({generated, converted, dictdGenerated, dictdConverted, probe, texts, memory,
-                       lookupsOnly, limitZeroOnly});
+                       rootLookups, lookupsOnly, limitZeroOnly});
     parser.addHelpOption();
     parser.process(arguments);
 
@@ -233,6 +241,9 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     }
     if (parser.isSet(memory)) {
         options.memoryLookups = std::max(1000, parser.value(memory).toInt());
+    }
+    if (parser.isSet(rootLookups)) {
+        options.rootLookups = std::max(0, parser.value(rootLookups).toInt());
     }
     if (options.generated.isEmpty() && options.converted.isEmpty()) {
         std::fputs("scale_bench: give --generated FILE, --converted FILE or both\n", stderr);

@@ -93,11 +93,11 @@ ShownWindow::ShownWindow(const QString& path) : window_(path), paints_(window_) 
     });
 }
 
-ShownWindow::Timing ShownWindow::lookUp(const QString& text) {
+ShownWindow::Timing ShownWindow::lookUp(const QString& text, Qt::KeyboardModifiers modifiers) {
     searchBox_->setText(text);
     settle();
     paints_.reset();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, modifiers, u"\r"_s);
     const double startProcessCpu = processCpuMilliseconds();
     const double startCpu = threadCpuMilliseconds();
     const Clock::time_point start = Clock::now();
@@ -122,6 +122,10 @@ ShownWindow::Timing ShownWindow::lookUp(const QString& text) {
 
 QString ShownWindow::meaning() const {
     return meaningBox_->toPlainText();
+}
+
+QString ShownWindow::searchText() const {
+    return searchBox_->text();
 }
 
 }  // namespace kelamor::measure

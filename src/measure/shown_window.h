@@ -51,11 +51,13 @@ class ShownWindow {
 
     // Types the text (while chkArama is checked this runs no lookup) and lets the window
     // show it, then presses Enter in the search box and lets the window paint what the
-    // lookup changed, as the event loop would.
-    Timing lookUp(const QString& text);
+    // lookup changed, as the event loop would. With Ctrl (`modifiers`), the root lookup
+    // instead.
+    Timing lookUp(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     frmAra& window() { return window_; }
     QString meaning() const;
+    QString searchText() const;
     QString lastPainted() const { return lastPainted_; }
     // Lookups whose frame was followed by more painting once the event loop ran on.
     int unfinishedFrames() const { return unfinishedFrames_; }
