@@ -120,6 +120,7 @@ class frmAra : public QWidget {
 
     QString dictionaryPath_;
     const QPixmap background_;
+    bool iconSet_ = false;
     RedrawLock redrawLock_;
     DictionaryHandles handles_;
     LookupState state_;
