@@ -2,7 +2,7 @@
 // tool and checked entry by entry, and against a dictd serving the same files on
 // 127.0.0.1. Each dictionary is imported once per build of this program: the files are
 // kept beside it and made again when the program or the dictionary is newer.
-#include "import/dictd/dict_data.h"
+#include "import/common/data_file.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/import_command.h"
@@ -107,7 +107,8 @@ std::vector<RawEntry> rawEntries(const FreeDict& dictionary) {
     const QString indexPath = basePath(dictionary) + u".index"_s;
     QFile index(indexPath);
     EXPECT_TRUE(index.open(QIODevice::ReadOnly)) << indexPath.toStdString();
-    const QByteArray data = dictd::readDictData(basePath(dictionary) + u".dict.dz"_s);
+    import::DataFile dataFile(basePath(dictionary) + u".dict.dz"_s);
+    const QByteArray data = dataFile.read(0, dataFile.size());
     std::vector<RawEntry> entries;
     for (const dictd::IndexEntry& entry : dictd::parseIndex(index.readAll(), indexPath)) {
         if (!dictd::isMetadataHeadword(entry.headword)) {

@@ -1,7 +1,8 @@
 // The import run: index, data, mapping and writer in order.
 #include "import/dictd/dictd_import.h"
 
-#include "import/dictd/dict_data.h"
+#include "import/common/data_file.h"
+#include "import/common/utf8.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/dictd/header_tag.h"
@@ -10,20 +11,34 @@
 
 #include <QFile>
 #include <QSet>
-#include <QStringDecoder>
+
+#include <algorithm>
+#include <numeric>
 
 namespace kelamor::dictd {
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The largest .index read; its lines are held at once.
+constexpr qint64 kLargestIndex = qint64{1} << 31;
 
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
 }
 
-// Every entry must lie inside the data; checked before anything is written.
+// Every entry must lie inside the data, and be no larger than the largest the importer
+// reads; checked before anything is read of the data.
 void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  const ImportSource& source) {
     for (const IndexEntry& entry : entries) {
+        if (entry.length > import::kLargestPiece) {
+            fail(source.indexPath.toStdString() + ':' + std::to_string(entry.line) +
+                 ": the entry " + quoted(entry.headword) + " is " + std::to_string(entry.length) +
+                 " bytes long, more than the " + std::to_string(import::kLargestPiece >> 20) +
+                 " MB an entry may have");
+        }
         if (entry.offset > dataSize || entry.length > dataSize - entry.offset) {
             fail(source.indexPath.toStdString() + ':' + std::to_string(entry.line) +
                  ": the entry " + quoted(entry.headword) + " (offset " +
@@ -34,15 +49,27 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
     }
 }
 
-QString entryText(const QByteArray& data, const IndexEntry& entry, const ImportSource& source) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(QByteArrayView(data).sliced(entry.offset, entry.length));
-    if (decoder.hasError()) {
+QString entryText(import::DataFile& data, const IndexEntry& entry, const ImportSource& source) {
+    std::optional<QString> text = import::strictUtf8(data.read(entry.offset, entry.length));
+    if (!text) {
         fail(source.dataPath.toStdString() + ": offset " + std::to_string(entry.offset) +
              ": the text of " + quoted(entry.headword) + " (" + source.indexPath.toStdString() +
              " line " + std::to_string(entry.line) + ") is not valid UTF-8");
     }
-    return text;
+    return std::move(*text);
+}
+
+// The order to read the entries in: the index's, or the data's for data that are read
+// as a stream, so that the stream is inflated once.
+std::vector<std::size_t> readingOrder(const std::vector<IndexEntry>& entries, bool anyOrder) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!anyOrder) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return entries[a].offset < entries[b].offset;
+        });
+    }
+    return order;
 }
 
 // A dictd entry is a headword with its senses; its labels are context labels, and the
@@ -65,6 +92,81 @@ WordRecord wordOf(const Entry& entry, const TagLabels& tag) {
 
 }  // namespace
 
+namespace {
+
+// Whether the bytes begin with a line of a dictd index: a headword, and the offset and
+// length in dictd's base64 digits, separated by tabs.
+bool startsLikeIndex(QByteArrayView bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    if (end < 0) {
+        return false;
+    }
+    const QList<QByteArray> fields = bytes.first(end).toByteArray().split('\t');
+    return fields.size() == 3 && !fields[0].isEmpty() && decodeNumber(fields[1]) &&
+           decodeNumber(fields[2].endsWith('\r') ? fields[2].chopped(1) : fields[2]);
+}
+
+import::ImportSummary summaryOf(const ImportCounts& counts){import::ImportSummary summary{
+    QStringLiteral("%1 words, %2 senses (%3 metadata entries left out)")
+        .arg(counts.words)
+        .arg(counts.senses)
+        .arg(counts.metadataEntries),
+    {}};
+if (counts.unlabelledTagEntries > 0) {
+    summary.notes << QStringLiteral("tags without a Turkish label, kept as written, in %1 %2: %3")
+                         .arg(counts.unlabelledTagEntries)
+                         .arg(counts.unlabelledTagEntries == 1 ? QStringLiteral("entry")
+                                                               : QStringLiteral("entries"))
+                         .arg(counts.unlabelledTags.join(QStringLiteral(", ")));
+}
+return summary;
+}
+
+bool recognises(const import::NamedFile& file) {
+    return file.path.endsWith(u".index"_s) || startsLikeIndex(file.head);
+}
+
+std::optional<QString> partOf(const QString& path) {
+    for (const QString& suffix : {u".dict.dz"_s, u".dict.gz"_s, u".dict"_s}) {
+        if (path.endsWith(suffix) && path.size() > suffix.size()) {
+            const QString index = path.chopped(suffix.size()) + u".index"_s;
+            if (QFile::exists(index)) {
+                return u"%1 is the data of the dictd dictionary %2; name its index: "
+                       "kelamor-import %2"_s.arg(path, index);
+            }
+            return u"%1 is the data of a dictionary, but no %2 is beside it; a dictd "
+                   "dictionary is named by its .index file"_s.arg(path, index);
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList filesOf(const QStringList& named) {
+    QString data = named.size() > 1 ? named[1] : dataFileBeside(named.front());
+    if (data.isEmpty()) {
+        fail("no .dict.dz or .dict file beside " + named.front().toStdString() +
+             "; name the data file");
+    }
+    return {named.front(), data};
+}
+
+import::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
+                              import::ImportProgress& progress){
+    return summaryOf(importDictionary({files[0], files[1]}, writer, progress));
+}
+
+}  // namespace
+
+import::ImportFormat format(){return {.name = "dictd",
+                                      .namedInputs = 2,
+                                      .usage = "INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]",
+                                      .recognises = recognises,
+                                      .partOf = partOf,
+                                      .filesOf = filesOf,
+                                      .convert = convert,
+                                      .help = mappingHelp};
+}
+
 QString dataFileBeside(const QString& indexPath) {
     const QString suffix = QStringLiteral(".index");
     if (!indexPath.endsWith(suffix) || indexPath.size() == suffix.size()) {
@@ -80,50 +182,48 @@ QString dataFileBeside(const QString& indexPath) {
     return {};
 }
 
-ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress) {
-    const std::vector<IndexEntry> entries =
-        parseIndex(readWholeFile(source.indexPath), source.indexPath);
-    const QByteArray data = readDictData(source.dataPath);
+ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writer,
+                              import::ImportProgress& progress) {
+    const std::vector<IndexEntry> entries = parseIndex(
+        import::readWholeFile(source.indexPath, kLargestIndex, "index"), source.indexPath);
+    import::DataFile data(source.dataPath);
     checkBounds(entries, data.size(), source);
 
     // All entries are read before any is written: what a tag's letters mean depends on
     // the tags of the whole dictionary.
-    std::vector<Entry> mapped;
-    mapped.reserve(entries.size());
+    std::vector<std::optional<Entry>> mapped(entries.size());
     ImportCounts counts;
-    for (const IndexEntry& entry : entries) {
+    for (const std::size_t i : readingOrder(entries, data.readsInAnyOrder())) {
+        const IndexEntry& entry = entries[i];
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
         } else {
-            mapped.push_back(mapEntry(entry.headword, entryText(data, entry, source)));
+            mapped[i] = mapEntry(entry.headword, entryText(data, entry, source));
         }
     }
     std::vector<QString> tags;
     tags.reserve(mapped.size());
-    for (const Entry& entry : mapped) {
-        if (!entry.tag.isEmpty()) {
-            tags.push_back(entry.tag);
+    for (const std::optional<Entry>& entry : mapped) {
+        if (entry && !entry->tag.isEmpty()) {
+            tags.push_back(entry->tag);
         }
     }
     const bool gendersAsLetters = writesGendersAsLetters(tags);
 
-    DictionaryWriter writer(outputPath);
     QSet<QString> unlabelled;
     const auto total = static_cast<qint64>(mapped.size());
     for (qint64 done = 0; done < total; ++done) {
-        const Entry& entry = mapped[static_cast<std::size_t>(done)];
-        const TagLabels tag = labelsOfTag(entry.tag, gendersAsLetters);
-        if (!tag.unlabelled.isEmpty()) {
-            ++counts.unlabelledTagEntries;
-            unlabelled.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
+        const std::optional<Entry>& entry = mapped[static_cast<std::size_t>(done)];
+        if (entry) {
+            const TagLabels tag = labelsOfTag(entry->tag, gendersAsLetters);
+            if (!tag.unlabelled.isEmpty()) {
+                ++counts.unlabelledTagEntries;
+                unlabelled.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
+            }
+            writer.addWord(wordOf(*entry, tag));
         }
-        writer.addWord(wordOf(entry, tag));
-        if (progress) {
-            progress(done + 1, total);
-        }
+        progress.entries(done + 1, total);
     }
-    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.words = writer.wordCount();
     counts.senses = writer.senseCount();
     counts.unlabelledTags = QStringList(unlabelled.begin(), unlabelled.end());

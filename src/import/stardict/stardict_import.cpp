@@ -1,8 +1,10 @@
 // The import run: header, index, synonyms, data, fields and writer in order.
 #include "import/stardict/stardict_import.h"
 
-#include "import/dictd/dict_data.h"
-#include "import/stardict/dict_file.h"
+#include "import/common/byte_source.h"
+#include "import/common/data_file.h"
+#include "import/common/named_file.h"
+#include "import/common/utf8.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
 #include "import/stardict/stardict_files.h"
@@ -11,13 +13,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+
+#include <algorithm>
+#include <numeric>
 
 namespace kelamor::stardict {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The largest .idx and .syn read; their words are held at once.
+constexpr qint64 kLargestIndex = qint64{1} << 31;
 
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
@@ -46,6 +53,12 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  const DictionaryFiles& files) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries[i];
+        if (entry.size > import::kLargestPiece) {
+            fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
+                 std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + " is " +
+                 std::to_string(entry.size) + " bytes long, more than the " +
+                 std::to_string(import::kLargestPiece >> 20) + " MB an entry may have");
+        }
         if (entry.offset > dataSize || entry.size > dataSize - entry.offset) {
             fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
                  std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + ": offset " +
@@ -62,7 +75,7 @@ class WordReader {
     WordReader(const Header& header, const DictionaryFiles& files, ImportCounts& counts)
         : header_(header), files_(files), counts_(counts) {}
 
-    EntryRecord read(DictFile& data, const IndexEntry& entry, std::size_t number) {
+    EntryRecord read(import::DataFile& data, const IndexEntry& entry, std::size_t number) {
         const std::string where = files_.data.toStdString() + ": entry " +
                                   std::to_string(number + 1) + ' ' + quoted(entry.word);
         EntryRecord record{.text = entry.word};
@@ -75,13 +88,12 @@ class WordReader {
                 ++counts_.skippedFields[field.type];
                 continue;
             }
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString text = decoder(field.data);
-            if (decoder.hasError()) {
+            const std::optional<QString> text = import::strictUtf8(field.data);
+            if (!text) {
                 fail(where + ", offset " + std::to_string(field.offset) + ": the field '" +
                      std::string(1, field.type) + "' is not valid UTF-8");
             }
-            FieldMeaning meaning = meaningOf(*markup, entry.word, text);
+            FieldMeaning meaning = meaningOf(*markup, entry.word, *text);
             if (first) {
                 record.text = meaning.headword;
                 first = false;
@@ -101,8 +113,6 @@ class WordReader {
     ImportCounts& counts_;
 };
 
-}  // namespace
-
 DictionaryFiles filesBeside(const QString& headerPath) {
     // NAME.ifo as a rule; a header found by its content may have another suffix.
     const QFileInfo info(headerPath);
@@ -120,12 +130,40 @@ DictionaryFiles filesBeside(const QString& headerPath) {
     return files;
 }
 
-ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress) {
-    const Header header = parseHeader(dictd::readWholeFile(files.header), files.header);
-    const QByteArray indexBytes = dictd::readDictData(files.index);
-    checkCount(indexBytes.size(), header.indexFileSize, files.index, "bytes", files.header,
+// The header's size of the index against the file, before the index is read: a plain
+// .idx by its size, a compressed one read no further than the size stated.
+QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
+    if (import::compressionOf(files.index) == import::Compression::None) {
+        const qint64 size = QFileInfo(files.index).size();
+        checkCount(size, header.indexFileSize, files.index, "bytes", files.header, "idxfilesize");
+    }
+    const QByteArray bytes = import::readUncompressed(
+        files.index, std::min(header.indexFileSize, kLargestIndex), "index");
+    checkCount(bytes.size(), header.indexFileSize, files.index, "bytes", files.header,
                "idxfilesize");
+    return bytes;
+}
+
+// The order to read the words in: the index's, or the data's for data that are read as
+// a stream, so that the stream is inflated once.
+std::vector<std::size_t> readingOrder(const std::vector<IndexEntry>& entries, bool anyOrder) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!anyOrder) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return entries[a].offset < entries[b].offset;
+        });
+    }
+    return order;
+}
+
+}  // namespace
+
+ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& writer,
+                              import::ImportProgress& progress) {
+    const Header header = parseHeader(
+        import::readWholeFile(files.header, import::kLargestPiece, "header"), files.header);
+    const QByteArray indexBytes = readIndex(header, files);
     const std::vector<IndexEntry> entries = parseIndex(indexBytes, header.offsetBits, files.index);
     checkCount(static_cast<qint64>(entries.size()), header.wordCount, files.index, "words",
                files.header, "wordcount");
@@ -137,7 +175,8 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
                  " but no synwordcount");
         }
         const std::vector<Synonym> synonyms =
-            parseSynonyms(dictd::readWholeFile(files.synonyms), header.wordCount, files.synonyms);
+            parseSynonyms(import::readWholeFile(files.synonyms, kLargestIndex, "synonym list"),
+                          header.wordCount, files.synonyms);
         checkCount(static_cast<qint64>(synonyms.size()), *header.synonymCount, files.synonyms,
                    "synonyms", files.header, "synwordcount");
         for (const Synonym& synonym : synonyms) {
@@ -148,14 +187,14 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
              " but there is no .syn file");
     }
 
-    DictFile data(files.data);
+    import::DataFile data(files.data);
     checkBounds(entries, data.size(), files);
 
-    DictionaryWriter writer(outputPath);
     ImportCounts counts;
     WordReader reader(header, files, counts);
     const auto total = static_cast<qint64>(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    qint64 done = 0;
+    for (const std::size_t i : readingOrder(entries, data.readsInAnyOrder())) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
         writer.addWord(word);
         ++counts.words;
@@ -168,11 +207,8 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
             writer.addWord(word);
             ++counts.synonyms;
         }
-        if (progress) {
-            progress(static_cast<qint64>(i) + 1, total);
-        }
+        progress.entries(++done, total);
     }
-    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();
     return counts;
 }
@@ -193,6 +229,67 @@ QString mappingHelp() {
            "    are left out.\n"
            "  - t (pronunciation), r (resources), n (WordNet) and the binary types W, P, ...\n"
            "    are left out and counted in the summary.\n"_s;
+}
+
+namespace {
+
+QString skippedFields(const ImportCounts& counts) {
+    QStringList parts;
+    for (const auto& [type, count] : counts.skippedFields) {
+        parts << u"%1 of type %2"_s.arg(count).arg(QChar::fromLatin1(type));
+    }
+    return parts.isEmpty() ? u"none"_s : parts.join(u", "_s);
+}
+
+bool recognises(const import::NamedFile& file) {
+    return file.path.endsWith(u".ifo"_s) || looksLikeHeader(file.head);
+}
+
+// The other files of a dictionary, named in place of its .ifo.
+std::optional<QString> partOf(const QString& path) {
+    for (const QString& suffix :
+         {u".idx"_s, u".idx.gz"_s, u".idx.oft"_s, u".syn"_s, u".dict.dz"_s, u".dict"_s}) {
+        if (path.endsWith(suffix) && path.size() > suffix.size()) {
+            const QString header = path.chopped(suffix.size()) + u".ifo"_s;
+            if (QFile::exists(header)) {
+                return u"%1 is part of the StarDict dictionary %2; name its .ifo file: "
+                       "kelamor-import %2"_s.arg(path, header);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList filesOf(const QStringList& named) {
+    const DictionaryFiles files = filesBeside(named.front());
+    return {files.header, files.index, files.data, files.synonyms};
+}
+
+import::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
+                              import::ImportProgress& progress){
+    const ImportCounts counts = importDictionary({files[0], files[1], files[2], files[3]}, writer,
+                                                 progress);
+return {
+    u"%1 words and %2 synonyms, %3 senses; fields left out: %4; fields with malformed "
+    "markup read as HTML: %5; synonyms spelling their own word left out: %6"_s.arg(counts.words)
+        .arg(counts.synonyms)
+        .arg(counts.senses)
+        .arg(skippedFields(counts))
+        .arg(counts.lenientFields)
+        .arg(counts.repeatedSynonyms),
+    {}};
+}
+
+}  // namespace
+
+import::ImportFormat format(){return {.name = "stardict",
+                                      .namedInputs = 1,
+                                      .usage = "INPUT.ifo [OUTPUT.mdb]",
+                                      .recognises = recognises,
+                                      .partOf = partOf,
+                                      .filesOf = filesOf,
+                                      .convert = convert,
+                                      .help = mappingHelp};
 }
 
 }  // namespace kelamor::stardict

@@ -1,0 +1,15 @@
+// Where the importer may write: checked before any input is read.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kelamor::import {
+
+// Fails (StepFailed) with a message in the user's terms unless the output can be
+// written: it is none of the inputs; nothing is there, or a regular file that `replace`
+// allows to be replaced (never a symbolic link, dangling or not, a folder, a device or
+// a pipe); and its folder exists, made first for the user's own dictionary.
+void checkOutput(const QString& output, const QStringList& inputs, bool replace, bool makeFolder);
+
+}  // namespace kelamor::import

@@ -1,0 +1,12 @@
+// The input formats of kelamor-import, in the order they are tried on a file.
+#pragma once
+
+#include "import/common/import_format.h"
+
+#include <span>
+
+namespace kelamor {
+
+std::span<const import::ImportFormat> importFormats();
+
+}  // namespace kelamor
