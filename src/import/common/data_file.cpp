@@ -124,22 +124,20 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what) {
     return bytes;
 }
 
-QByteArray readUncompressed(const QString& path, qint64 limit, const char* what) {
+QByteArray readUncompressed(const QString& path, qint64 limit) {
     const std::unique_ptr<ByteSource> source = openByteSource(path);
     QByteArray bytes;
-    for (;;) {
+    while (bytes.size() <= limit) {
         const qsizetype used = bytes.size();
         const qint64 room = std::min<qint64>(kStreamPiece, limit + 1 - used);
         bytes.resize(used + room);
         const std::size_t got = source->read(bytes.data() + used, static_cast<std::size_t>(room));
         bytes.resize(used + static_cast<qsizetype>(got));
-        if (bytes.size() > limit) {
-            fail(tooLarge(path, what, limit));
-        }
         if (got == 0) {
-            return bytes;
+            break;
         }
     }
+    return bytes;
 }
 
 DataFile::DataFile(const QString& path) : path_(path), file_(path) {
@@ -160,7 +158,7 @@ DataFile::DataFile(const QString& path) : path_(path), file_(path) {
                  "the file");
         }
     }
-    if (table && chunkStarts_.back() + kTrailer == file_.size()) {
+    if (table) {
         QByteArray trailer;
         if (!file_.seek(file_.size() - kTrailer) ||
             (trailer = file_.read(kTrailer)).size() != kTrailer) {
@@ -168,9 +166,8 @@ DataFile::DataFile(const QString& path) : path_(path), file_(path) {
         }
         checkChunks(littleEndian32(trailer, 0), littleEndian32(trailer, 4));
     } else if (isGzip(head)) {
-        // Without a table, or with further members after the one it describes: the file
-        // is a stream, inflated once now to learn its size and check it.
-        chunkStarts_.clear();
+        // Without a table the file is a stream, inflated once now to learn its size and
+        // check it.
         gzip_ = true;
         restartStream();
         std::vector<char> piece(kStreamPiece);
@@ -243,43 +240,53 @@ QByteArray DataFile::chunk(qsizetype index) {
 void DataFile::restartStream() {
     stream_ = openByteSource(path_);
     streamAt_ = 0;
+    window_.clear();
+    windowStart_ = 0;
+}
+
+// The stream is read forward: the bytes of the last entry stay (an entry may share bytes
+// with the one before it), at most the longest entry's, and what lies before them is
+// read again only for an offset behind them.
+QByteArray DataFile::readStream(qint64 offset, qint64 length) {
+    if (!stream_ || offset < windowStart_) {
+        restartStream();
+    }
+    const qint64 dropped = std::min<qint64>(offset - windowStart_, window_.size());
+    window_.remove(0, dropped);
+    windowStart_ += dropped;
+    std::vector<char> skipped;
+    while (streamAt_ < offset) {
+        skipped.resize(std::min<qint64>(kStreamPiece, offset - streamAt_));
+        const std::size_t got = stream_->read(skipped.data(), skipped.size());
+        if (got == 0) {
+            break;
+        }
+        streamAt_ += static_cast<qint64>(got);
+        windowStart_ = streamAt_;
+    }
+    while (windowStart_ == offset && streamAt_ < offset + length) {
+        const qsizetype used = window_.size();
+        window_.resize(used + std::min<qint64>(kStreamPiece, offset + length - streamAt_));
+        const std::size_t got =
+            stream_->read(window_.data() + used, static_cast<std::size_t>(window_.size() - used));
+        window_.resize(used + static_cast<qsizetype>(got));
+        if (got == 0) {
+            break;
+        }
+        streamAt_ += static_cast<qint64>(got);
+    }
+    if (windowStart_ != offset || streamAt_ < offset + length) {
+        fail(path_.toStdString() + ": offset " + std::to_string(offset) +
+             ": the data end before the entry does (the file changed while it was read?)");
+    }
+    return window_.first(length);
 }
 
 QByteArray DataFile::read(qint64 offset, qint64 length) {
-    QByteArray bytes;
     if (gzip_) {
-        if (!stream_ || offset < streamAt_) {
-            restartStream();
-        }
-        // Skip to the offset, then read the entry.
-        std::vector<char> skipped(
-            std::min<qint64>(kStreamPiece, std::max<qint64>(offset - streamAt_, 1)));
-        while (streamAt_ < offset) {
-            const std::size_t got = stream_->read(
-                skipped.data(), static_cast<std::size_t>(std::min<qint64>(
-                                    static_cast<qint64>(skipped.size()), offset - streamAt_)));
-            if (got == 0) {
-                break;
-            }
-            streamAt_ += static_cast<qint64>(got);
-        }
-        bytes.resize(length);
-        qint64 filled = 0;
-        while (streamAt_ == offset + filled && filled < length) {
-            const std::size_t got =
-                stream_->read(bytes.data() + filled, static_cast<std::size_t>(length - filled));
-            if (got == 0) {
-                break;
-            }
-            filled += static_cast<qint64>(got);
-            streamAt_ += static_cast<qint64>(got);
-        }
-        if (filled != length) {
-            fail(path_.toStdString() + ": offset " + std::to_string(offset) +
-                 ": the data end before the entry does (the file changed while it was read?)");
-        }
-        return bytes;
+        return readStream(offset, length);
     }
+    QByteArray bytes;
     if (chunkStarts_.empty()) {
         if (!file_.seek(offset) || (bytes = file_.read(length)).size() != length) {
             fail(path_.toStdString() + ": offset " + std::to_string(offset) +

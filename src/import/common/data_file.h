@@ -23,10 +23,11 @@ constexpr qint64 kLargestPiece = 64 << 20;
 // says what the file is, for that message.
 QByteArray readWholeFile(const QString& path, qint64 limit, const char* what);
 
-// The uncompressed content of a file that may be gzip-compressed, read whole (StarDict's
-// .idx or .idx.gz). Fails like readWholeFile when the content grows past `limit`, which
-// is found before more than `limit` bytes are inflated.
-QByteArray readUncompressed(const QString& path, qint64 limit, const char* what);
+// The uncompressed content of a file that may be gzip-compressed (StarDict's .idx or
+// .idx.gz), read no further than one byte past `limit`: a caller that finds more than
+// `limit` bytes knows the content is larger, without having inflated all of it. Fails
+// (StepFailed) naming the file when it cannot be read or is damaged.
+QByteArray readUncompressed(const QString& path, qint64 limit);
 
 class DataFile {
   public:
@@ -56,6 +57,7 @@ class DataFile {
     QByteArray chunk(qsizetype index);
     void checkChunks(quint32 crc, quint32 sizeModulo);
     void restartStream();
+    QByteArray readStream(qint64 offset, qint64 length);
 
     QString path_;
     QFile file_;
@@ -68,7 +70,9 @@ class DataFile {
     // A gzip file without the table: a stream and where it stands.
     bool gzip_ = false;
     std::unique_ptr<ByteSource> stream_;
-    qint64 streamAt_ = 0;
+    qint64 streamAt_ = 0;  // the bytes inflated so far
+    QByteArray window_;    // the last bytes read, from windowStart_ to streamAt_
+    qint64 windowStart_ = 0;
 };
 
 }  // namespace kelamor::import

@@ -13,8 +13,9 @@ namespace kelamor::import {
 // While it lives, SIGINT, SIGTERM and SIGHUP remove the file it watches and end the
 // program with 128 + the signal's number (130, 143, 129), as a shell reports a program
 // that a signal ended. The handler only unlinks a path encoded beforehand and exits,
-// which is safe in a signal handler. One at a time; the handlers in place before are
-// restored when it ends.
+// which is safe in a signal handler. Until watch() names the file the signals wait, so
+// that none ends the program between the file's creation and its watch. One at a time;
+// the handlers and the signal mask in place before are restored when it ends.
 class InterruptCleanup {
   public:
     InterruptCleanup();
@@ -28,6 +29,8 @@ class InterruptCleanup {
   private:
     QByteArray path_;
     std::array<struct sigaction, 3> previous_{};
+    sigset_t previousMask_{};
+    bool held_ = true;
 };
 
 }  // namespace kelamor::import

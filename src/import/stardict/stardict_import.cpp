@@ -131,14 +131,22 @@ DictionaryFiles filesBeside(const QString& headerPath) {
 }
 
 // The header's size of the index against the file, before the index is read: a plain
-// .idx by its size, a compressed one read no further than the size stated.
+// .idx by its size, a compressed one inflated no further than the size stated.
 QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
-    if (import::compressionOf(files.index) == import::Compression::None) {
-        const qint64 size = QFileInfo(files.index).size();
+    const bool compressed = import::compressionOf(files.index) != import::Compression::None;
+    const qint64 size = compressed ? -1 : QFileInfo(files.index).size();
+    if (header.indexFileSize > kLargestIndex) {
+        fail(files.header.toStdString() + ": idxfilesize=" + std::to_string(header.indexFileSize) +
+             " is more than the " + std::to_string(kLargestIndex >> 20) + " MB an index may have");
+    }
+    if (size > header.indexFileSize) {
         checkCount(size, header.indexFileSize, files.index, "bytes", files.header, "idxfilesize");
     }
-    const QByteArray bytes = import::readUncompressed(
-        files.index, std::min(header.indexFileSize, kLargestIndex), "index");
+    const QByteArray bytes = import::readUncompressed(files.index, header.indexFileSize);
+    if (bytes.size() > header.indexFileSize) {
+        fail(files.index.toStdString() + ": more than the " + std::to_string(header.indexFileSize) +
+             " bytes that " + files.header.toStdString() + " gives as idxfilesize");
+    }
     checkCount(bytes.size(), header.indexFileSize, files.index, "bytes", files.header,
                "idxfilesize");
     return bytes;
