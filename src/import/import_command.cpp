@@ -118,7 +118,8 @@ QString importUsage() {
                "Converts a dictionary in the dictd or the StarDict format, or Wiktionary's\n"
                "entries as JSON Lines, into a Kelamor dictionary file. The format is StarDict\n"
                "for an INPUT named *.ifo or starting with a StarDict header, JSON Lines for\n"
-               "one whose content (uncompressed) starts with \"{\", dictd otherwise.\n"
+               "one whose content (uncompressed) starts with \"{\", dictd for one named\n"
+               "*.index or starting with an index line.\n"
                "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
                "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
                "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
@@ -137,8 +138,10 @@ QString importUsage() {
            QStringLiteral(
                "\n"
                "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
-               "complete: after any error no output is left. A malformed input is reported with\n"
-               "its file and the line of the index or the offset in the data.\n"
+               "complete: after any error, and after SIGINT, SIGTERM or SIGHUP (exit status\n"
+               "130, 143, 129), no output is left. Only a regular file is ever replaced; an\n"
+               "input without words writes nothing. A malformed input is reported with its\n"
+               "file and the line of the index or the offset in the data.\n"
                "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
 }
 

@@ -296,6 +296,14 @@ TEST(ImportCore, SizesAreCheckedBeforeTheDataAreRead) {
                           "more than the 64 MB an entry may have"_s))
         << huge.err.toStdString();
 
+    const QString lines = dictd.filePath(u"long.jsonl"_s);
+    writeFile(lines, "{\"word\": \"a\"}\n{\"word\": \"" + QByteArray(65 << 20, 'a'));
+    const ToolRun longLine = runTool({lines, dictd.filePath(u"out.mdb"_s)});
+    EXPECT_EQ(longLine.status, 1);
+    EXPECT_TRUE(
+        longLine.err.contains(u"long.jsonl:2: the line is longer than the 64 MB a line may have"_s))
+        << longLine.err.toStdString();
+
     const QByteArray kuş = testing::field('m', "bird");
     for (const bool gzipIndex : {false, true}) {
         const testing::StardictFixture stardict({{"kuş", kuş}}, {.gzipIndex = gzipIndex});
