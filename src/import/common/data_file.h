@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace kelamor::import {
@@ -74,5 +76,19 @@ class DataFile {
     QByteArray window_;    // the last bytes read, from windowStart_ to streamAt_
     qint64 windowStart_ = 0;
 };
+
+// The order to read an index's entries in (each with an `offset`): the index's own, or
+// the data's for data read as a stream, so that the stream is inflated once.
+template <class Entry>
+std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, const DataFile& data) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!data.readsInAnyOrder()) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return entries[a].offset < entries[b].offset;
+        });
+    }
+    return order;
+}
 
 }  // namespace kelamor::import

@@ -12,9 +12,6 @@
 #include <QFile>
 #include <QSet>
 
-#include <algorithm>
-#include <numeric>
-
 namespace kelamor::dictd {
 
 using namespace Qt::StringLiterals;
@@ -57,19 +54,6 @@ QString entryText(import::DataFile& data, const IndexEntry& entry, const ImportS
              " line " + std::to_string(entry.line) + ") is not valid UTF-8");
     }
     return std::move(*text);
-}
-
-// The order to read the entries in: the index's, or the data's for data that are read
-// as a stream, so that the stream is inflated once.
-std::vector<std::size_t> readingOrder(const std::vector<IndexEntry>& entries, bool anyOrder) {
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    if (!anyOrder) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return entries[a].offset < entries[b].offset;
-        });
-    }
-    return order;
 }
 
 // A dictd entry is a headword with its senses; its labels are context labels, and the
@@ -193,7 +177,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // the tags of the whole dictionary.
     std::vector<std::optional<Entry>> mapped(entries.size());
     ImportCounts counts;
-    for (const std::size_t i : readingOrder(entries, data.readsInAnyOrder())) {
+    for (const std::size_t i : import::readingOrder(entries, data)) {
         const IndexEntry& entry = entries[i];
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;

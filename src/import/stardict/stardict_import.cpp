@@ -14,9 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <numeric>
-
 namespace kelamor::stardict {
 
 using namespace Qt::StringLiterals;
@@ -152,19 +149,6 @@ QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
     return bytes;
 }
 
-// The order to read the words in: the index's, or the data's for data that are read as
-// a stream, so that the stream is inflated once.
-std::vector<std::size_t> readingOrder(const std::vector<IndexEntry>& entries, bool anyOrder) {
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    if (!anyOrder) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return entries[a].offset < entries[b].offset;
-        });
-    }
-    return order;
-}
-
 }  // namespace
 
 ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& writer,
@@ -202,7 +186,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
     WordReader reader(header, files, counts);
     const auto total = static_cast<qint64>(entries.size());
     qint64 done = 0;
-    for (const std::size_t i : readingOrder(entries, data.readsInAnyOrder())) {
+    for (const std::size_t i : import::readingOrder(entries, data)) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
         writer.addWord(word);
         ++counts.words;
