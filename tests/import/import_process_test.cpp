@@ -13,6 +13,8 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,34 @@ TEST(ImportProcess, RunningOutOfMemoryIsAFailedImport) {
     EXPECT_TRUE(err.contains(u"words.ifo: the import ran out of memory; nothing was written"_s))
         << err.toStdString();
     EXPECT_EQ(partialFiles(dir.path()), QStringList());
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(ImportProcess, AWriteErrorNamesTheFile) {
+    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
+    if (prlimit.isEmpty()) {
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    }
+    std::vector<std::pair<QString, QString>> entries;
+    for (int i = 0; i < 2000; ++i) {
+        entries.emplace_back(u"söz%1"_s.arg(i), u"a word of the list\n"_s);
+    }
+    const testing::DictdFixture fixture(entries);
+    const QString output = fixture.filePath(u"words.mdb"_s);
+    // Files may not grow past 64 KiB: the file being written fills up as a full disk
+    // would. The program inherits the ignored SIGXFSZ and sees the write fail.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QProcess import;
+    import.start(prlimit, {u"--fsize=65536"_s, QStringLiteral(KELAMOR_IMPORT_TOOL),
+                           fixture.indexPath(), output});
+    const bool finished = import.waitForFinished(60000);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(finished);
+    const QString err = QString::fromUtf8(import.readAllStandardError());
+    EXPECT_EQ(import.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"kelamor-import: cannot write \""_s + output + u"\": "_s))
+        << err.toStdString();
+    EXPECT_EQ(partialFiles(fixture.filePath(u"."_s)), QStringList());
     EXPECT_FALSE(QFile::exists(output));
 }
 
