@@ -208,7 +208,8 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
 QString mappingHelp() {
     return u"How a StarDict word becomes rows:\n"
            "  - Each word of the .idx becomes a WORDMULT row with MULT_NO \"0\" and WORD_ID 1,\n"
-           "    2, 3, ... in index order; the order of the index is not relied on.\n"
+           "    2, 3, ... in index order (for a gzip .dict without dictzip's table, in the\n"
+           "    order of the data); the order of the index is not relied on.\n"
            "  - Each synonym of the .syn becomes a word of its own whose senses are those of\n"
            "    the word it stands for.\n"
            "  - The text fields of a word give its senses, SENSE_NO 1, 2, ... across them:\n"
