@@ -1,5 +1,6 @@
-// The table of formats: StarDict first (its header says what it is), then JSON Lines by
-// their first character, then dictd, whose index is told by its name or its first line.
+// The table of formats, in the order of --help. Each tells its own files apart: a dictd
+// index by its name or its first line, a StarDict header by its name or its first line,
+// JSON Lines by their first character.
 #include "import/formats.h"
 
 #include "import/dictd/dictd_import.h"
@@ -11,7 +12,7 @@
 namespace kelamor {
 
 std::span<const import::ImportFormat> importFormats() {
-    static const std::array formats{stardict::format(), wiktextract::format(), dictd::format()};
+    static const std::array formats{dictd::format(), stardict::format(), wiktextract::format()};
     return formats;
 }
 

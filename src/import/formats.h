@@ -1,4 +1,5 @@
-// The input formats of kelamor-import, in the order they are tried on a file.
+// The input formats of kelamor-import, in the order they are tried on a file and shown
+// in --help.
 #pragma once
 
 #include "import/common/import_format.h"

@@ -174,8 +174,10 @@ TEST(ImportCore, EachWrongInputIsToldInTheUsersTerms) {
         {dictd.dataPath(), u"words.dict.dz is the data of the dictd dictionary "_s +
                                dictd.indexPath() + u"; name its index: kelamor-import "_s +
                                dictd.indexPath()},
-        {dir.filePath(u"lone.dict.dz"_s), u"lone.dict.dz is the data of a dictionary, but no "_s +
-                                              dir.filePath(u"lone.index"_s) + u" is beside it"_s},
+        {dir.filePath(u"lone.dict.dz"_s),
+         u"lone.dict.dz is the data of a dictionary, but neither "_s +
+             dir.filePath(u"lone.index"_s) + u" nor "_s + dir.filePath(u"lone.ifo"_s) +
+             u" is beside it"_s},
         {stardict.filePath(u"words.idx"_s), u"words.idx is part of the StarDict dictionary "_s +
                                                 stardict.headerPath() + u"; name its .ifo file"_s},
         {stardict.filePath(u"words.dict.dz"_s),

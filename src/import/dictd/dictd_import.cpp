@@ -113,13 +113,18 @@ bool recognises(const import::NamedFile& file) {
 std::optional<QString> partOf(const QString& path) {
     for (const QString& suffix : {u".dict.dz"_s, u".dict.gz"_s, u".dict"_s}) {
         if (path.endsWith(suffix) && path.size() > suffix.size()) {
-            const QString index = path.chopped(suffix.size()) + u".index"_s;
+            const QString base = path.chopped(suffix.size());
+            const QString index = base + u".index"_s;
             if (QFile::exists(index)) {
                 return u"%1 is the data of the dictd dictionary %2; name its index: "
                        "kelamor-import %2"_s.arg(path, index);
             }
-            return u"%1 is the data of a dictionary, but no %2 is beside it; a dictd "
-                   "dictionary is named by its .index file"_s.arg(path, index);
+            if (QFile::exists(base + u".ifo"_s)) {
+                return std::nullopt;  // StarDict's data, which its format tells
+            }
+            return u"%1 is the data of a dictionary, but neither %2 nor %3.ifo is beside it; "
+                   "a dictd dictionary is named by its .index, a StarDict one by its .ifo"_s.arg(
+                       path, index, base);
         }
     }
     return std::nullopt;
