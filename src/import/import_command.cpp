@@ -3,6 +3,7 @@
 
 #include "import/common/import_run.h"
 #include "import/common/named_file.h"
+#include "import/common/output_path.h"
 #include "import/formats.h"
 #include "platform/steps.h"
 #include "store/dictionary_path.h"
@@ -168,6 +169,10 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         .makeFolder = toUserDictionary,
         .replace = options.force,
         .showProgress = showProgress};
+    if (const auto unsafe = failureOf([&] { import::refuseOtherThanAFile(request.output); })) {
+        err << "kelamor-import: " << QString::fromUtf8(unsafe->what()) << "\n";
+        return kExitFailed;
+    }
     const auto chosen = formatOf(options, request.named.front());
     if (const auto* refused = std::get_if<std::pair<QString, int>>(&chosen)) {
         err << "kelamor-import: " << refused->first << "\n";

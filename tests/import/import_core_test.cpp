@@ -237,12 +237,10 @@ TEST(ImportCore, OnlyARegularFileAtTheOutputIsEverReplaced) {
         EXPECT_FALSE(S_ISREG(status.st_mode)) << c.output.toStdString();
     }
     EXPECT_EQ(contentsOf(kept), "the user's file");
-    // The refusal comes before the input is read: a broken input is not even looked at.
-    fixture.overwrite(fixture.indexPath(), "not an index line\n");
-    EXPECT_TRUE(runTool({u"--force"_s, fixture.indexPath(), link})
+    // The refusal comes before the input is read: a missing input is not even looked for.
+    EXPECT_TRUE(runTool({u"--force"_s, fixture.filePath(u"missing.index"_s), link})
                     .err.contains(u"link.mdb is a symbolic link"_s));
 
-    fixture.overwrite(fixture.indexPath(), indexOf({{"ayva", 0, 7}}));
     EXPECT_EQ(runTool({u"--force"_s, fixture.indexPath(), kept}).status, 0);
     EXPECT_EQ(rowsOf(Dictionary::open(kept).entriesOf(u"1"_s), {"HEAD_MULT"}),
               QStringList{u"ayva"_s});

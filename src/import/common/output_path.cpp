@@ -38,6 +38,14 @@ const char* kindOf(mode_t mode) {
 
 }  // namespace
 
+void refuseOtherThanAFile(const QString& output) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(output).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        fail(output.toStdString() + " is " + kindOf(status.st_mode) +
+             "; the output is written only as a regular file: name a new file");
+    }
+}
+
 void checkOutput(const QString& output, const QStringList& inputs, bool replace, bool makeFolder) {
     const std::string name = output.toStdString();
     for (const QString& input : inputs) {
@@ -49,12 +57,9 @@ void checkOutput(const QString& output, const QStringList& inputs, bool replace,
     if (makeFolder && !QDir().mkpath(folder)) {
         fail("cannot create the folder " + folder.toStdString());
     }
+    refuseOtherThanAFile(output);
     struct stat status {};
     if (::lstat(QFile::encodeName(output).constData(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) {
-            fail(name + " is " + kindOf(status.st_mode) +
-                 "; the output is written only as a regular file: name a new file");
-        }
         if (!replace) {
             fail(name + " already exists; use --force to replace it");
         }
