@@ -157,8 +157,6 @@ DataFile::DataFile(const QString& path) : path_(path), file_(path) {
             fail(path.toStdString() + ": the chunks of the dictzip table run past the end of " +
                  "the file");
         }
-    }
-    if (table) {
         QByteArray trailer;
         if (!file_.seek(file_.size() - kTrailer) ||
             (trailer = file_.read(kTrailer)).size() != kTrailer) {
