@@ -45,7 +45,7 @@ void readData(QByteArrayView bytes) {
                 file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush(),
             "the input can be written");
     static_cast<void>(failureOf([&] {
-        kelamor::import::DataFile data(file.fileName());
+        kelamor::importer::DataFile data(file.fileName());
         const QByteArray all = data.read(0, std::min<qint64>(data.size(), 1 << 24));
         require(all.size() == std::min<qint64>(data.size(), 1 << 24), "the data read whole");
     }));

@@ -11,7 +11,7 @@
 
 namespace kelamor {
 
-std::span<const import::ImportFormat> importFormats() {
+std::span<const importer::ImportFormat> importFormats() {
     static const std::array formats{dictd::format(), stardict::format(), wiktextract::format()};
     return formats;
 }

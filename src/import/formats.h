@@ -8,6 +8,6 @@
 
 namespace kelamor {
 
-std::span<const import::ImportFormat> importFormats();
+std::span<const importer::ImportFormat> importFormats();
 
 }  // namespace kelamor

@@ -66,15 +66,15 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
 
 // The format --format names, or the one that recognises the input; else the message
 // that says what the input is, and the exit status.
-std::variant<const import::ImportFormat*, std::pair<QString, int>> formatOf(const Options& options,
-                                                                            const QString& input) {
-    const std::span<const import::ImportFormat> formats = importFormats();
-    std::optional<import::NamedFile> named;
-    if (const auto failure = failureOf([&] { named = import::inspect(input); })) {
+std::variant<const importer::ImportFormat*, std::pair<QString, int>> formatOf(
+    const Options& options, const QString& input) {
+    const std::span<const importer::ImportFormat> formats = importFormats();
+    std::optional<importer::NamedFile> named;
+    if (const auto failure = failureOf([&] { named = importer::inspect(input); })) {
         return std::pair{QString::fromUtf8(failure->what()), kExitFailed};
     }
     if (!options.format.isEmpty()) {
-        for (const import::ImportFormat& format : formats) {
+        for (const importer::ImportFormat& format : formats) {
             if (options.format == QLatin1StringView(format.name)) {
                 return &format;
             }
@@ -84,22 +84,22 @@ std::variant<const import::ImportFormat*, std::pair<QString, int>> formatOf(cons
                              .arg(options.format),
                          kExitUsage};
     }
-    for (const import::ImportFormat& format : formats) {
+    for (const importer::ImportFormat& format : formats) {
         if (format.recognises(*named)) {
             return &format;
         }
     }
-    for (const import::ImportFormat& format : formats) {
+    for (const importer::ImportFormat& format : formats) {
         if (const std::optional<QString> instead = format.partOf(input)) {
             return std::pair{*instead, kExitFailed};
         }
     }
-    return std::pair{import::notADictionary(*named), kExitFailed};
+    return std::pair{importer::notADictionary(*named), kExitFailed};
 }
 
 QString formatHelp() {
     QString help;
-    for (const import::ImportFormat& format : importFormats()) {
+    for (const importer::ImportFormat& format : importFormats()) {
         help += (help.isEmpty() ? QString() : QStringLiteral("\n")) + format.help();
     }
     return help;
@@ -163,13 +163,13 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         return 0;
     }
     const bool toUserDictionary = options.files.size() == 1;
-    const import::ImportRequest request{
+    const importer::ImportRequest request{
         .named = toUserDictionary ? options.files : options.files.first(options.files.size() - 1),
         .output = toUserDictionary ? userDictionaryPath() : options.files.back(),
         .makeFolder = toUserDictionary,
         .replace = options.force,
         .showProgress = showProgress};
-    if (const auto unsafe = failureOf([&] { import::refuseOtherThanAFile(request.output); })) {
+    if (const auto unsafe = failureOf([&] { importer::refuseOtherThanAFile(request.output); })) {
         err << "kelamor-import: " << QString::fromUtf8(unsafe->what()) << "\n";
         return kExitFailed;
     }
@@ -178,14 +178,14 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         err << "kelamor-import: " << refused->first << "\n";
         return refused->second;
     }
-    const import::ImportFormat& format = *std::get<const import::ImportFormat*>(chosen);
+    const importer::ImportFormat& format = *std::get<const importer::ImportFormat*>(chosen);
     if (request.named.size() > format.namedInputs) {
         err << "kelamor-import: expected " << format.usage << " for a " << format.name
             << " dictionary\n"
             << "Try 'kelamor-import --help' for more information.\n";
         return kExitUsage;
     }
-    return import::runFormat(format, request, out, err);
+    return importer::runFormat(format, request, out, err);
 }
 
 }  // namespace kelamor

@@ -40,15 +40,14 @@ void frmAra::RefreshLookup() {
         // 1. Lock the window's redrawing. The requests for the controls after it are
         // refused, since the window holds the lock already.
         const RedrawLocker locked(redrawLock_, *this, ListView1, ListView2, txtAnlam);
-        // The three views read one state of the file.
-        const Dictionary::Snapshot snapshot = handles_.database.snapshot();
-        // 2 to 5. The three views; a failure in one never stops the next.
-        step([&] { views_.FillHeadwordList(); });
-        step([&] { views_.FillEntryList(); });
-        step([&] { views_.ComposeMeaning(); });
-        // 6. The lock is released here, with the lists laid out for the frame.
+        // 2 to 5. The three views.
+        views_.lookUp();
+        // 6. The lists lay out their new rows; the lock ends with this scope, and the
+        // frame that follows paints them once.
         layOutPendingLists();
     }
+    // 7. The search box says whether its text is a headword.
+    showLookupVerdict();
     Q_EMIT lookupRefreshed();
 }
 
@@ -67,14 +66,28 @@ void frmAra::connectEvents() {
     connect(&ListView1, &ListView::itemClick, this, [this] { ListView1_ItemClick(); });
     connect(&ListView2, &ListView::itemClick, this, [this] { ListView2_ItemClick(); });
     connect(&ListView1, &ListView::listDoubleClick, this, [this] { ListView1_DblClick(); });
-    // The list under the mouse takes the keyboard focus, at every move.
-    connect(&ListView1, &ListView::mouseMoved, this, [this] { ListView1.setFocus(); });
-    connect(&ListView2, &ListView::mouseMoved, this, [this] { ListView2.setFocus(); });
+    // The list under the mouse takes the keyboard focus, at every move; not while the
+    // list of other roots waits for a choice.
+    connect(&ListView1, &ListView::mouseMoved, this, [this] {
+        if (!lstKokler.isVisible()) {
+            ListView1.setFocus();
+        }
+    });
+    connect(&ListView2, &ListView::mouseMoved, this, [this] {
+        if (!lstKokler.isVisible()) {
+            ListView2.setFocus();
+        }
+    });
+    connectRootEvents();
 }
 
 bool frmAra::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &txtAranacak && event->type() == QEvent::KeyPress) {
-        txtAranacak_KeyPress(static_cast<QKeyEvent&>(*event));
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (txtAranacak_MoveKey(key)) {
+            return true;  // taken: the box never sees it
+        }
+        txtAranacak_KeyPress(key);
     }
     return QWidget::eventFilter(watched, event);  // the key goes on to the box
 }
@@ -109,10 +122,7 @@ void frmAra::ListView1_ItemClick() {
         return;
     }
     const RedrawLocker locked(redrawLock_, ListView1);
-    const Dictionary::Snapshot snapshot = handles_.database.snapshot();
-    state_.currentWordId = *wordId;
-    views_.FillEntryList();
-    views_.ComposeMeaning();
+    views_.showEntriesOf(*wordId);
     layOutPendingLists();
 }
 
@@ -123,9 +133,7 @@ void frmAra::ListView2_ItemClick() {
         return;
     }
     const RedrawLocker locked(redrawLock_, ListView2);
-    const Dictionary::Snapshot snapshot = handles_.database.snapshot();
-    state_.currentEntryNumber = *entryNumber;
-    views_.ComposeMeaning();
+    views_.showMeaningOf(*entryNumber);
     layOutPendingLists();
 }
 

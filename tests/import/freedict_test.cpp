@@ -107,7 +107,7 @@ std::vector<RawEntry> rawEntries(const FreeDict& dictionary) {
     const QString indexPath = basePath(dictionary) + u".index"_s;
     QFile index(indexPath);
     EXPECT_TRUE(index.open(QIODevice::ReadOnly)) << indexPath.toStdString();
-    import::DataFile dataFile(basePath(dictionary) + u".dict.dz"_s);
+    importer::DataFile dataFile(basePath(dictionary) + u".dict.dz"_s);
     const QByteArray data = dataFile.read(0, dataFile.size());
     std::vector<RawEntry> entries;
     for (const dictd::IndexEntry& entry : dictd::parseIndex(index.readAll(), indexPath)) {

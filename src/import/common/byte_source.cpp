@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 namespace {
 
@@ -200,4 +200,4 @@ std::string firstBytes(const QString& path, std::size_t count) {
     return bytes;
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

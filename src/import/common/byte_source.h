@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 enum class Compression { None, Gzip, Xz };
 
@@ -33,4 +33,4 @@ std::unique_ptr<ByteSource> openByteSource(const QString& path);
 // a format. Fails (StepFailed) when the file cannot be read or its start is damaged.
 std::string firstBytes(const QString& path, std::size_t count);
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

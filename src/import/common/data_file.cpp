@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 namespace {
 
@@ -305,4 +305,4 @@ QByteArray DataFile::read(qint64 offset, qint64 length) {
     return bytes;
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

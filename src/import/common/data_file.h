@@ -12,7 +12,7 @@
 #include <numeric>
 #include <vector>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 class ByteSource;
 
@@ -91,4 +91,4 @@ std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, const D
     return order;
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

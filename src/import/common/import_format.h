@@ -16,7 +16,7 @@ namespace kelamor {
 class DictionaryWriter;
 }  // namespace kelamor
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 // The importer's one progress: entries converted, or megabytes read of a pass over the
 // input, on one terminal line; nothing for a run too short to want it.
@@ -66,4 +66,4 @@ struct ImportFormat {
     QString (*help)();
 };
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

@@ -10,7 +10,7 @@
 #include <new>
 #include <optional>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 namespace {
 
@@ -100,4 +100,4 @@ int runFormat(const ImportFormat& format, const ImportRequest& request, QTextStr
     return 0;
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

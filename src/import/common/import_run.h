@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 struct ImportRequest {
     QStringList named;  // the inputs as the user named them
@@ -26,4 +26,4 @@ struct ImportRequest {
 int runFormat(const ImportFormat& format, const ImportRequest& request, QTextStream& out,
               QTextStream& err);
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

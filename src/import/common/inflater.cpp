@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 Inflater::Inflater(Wrapping wrapping) {
     // 16 + MAX_WBITS: gzip wrapping only, with its header (and any extra field) and its
@@ -51,4 +51,4 @@ bool isGzip(QByteArrayView bytes) {
            static_cast<unsigned char>(bytes[1]) == 0x8b;
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

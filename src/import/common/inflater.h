@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 enum class Wrapping {
     Gzip,  // gzip members, header and CRC-32 checked by zlib
@@ -45,4 +45,4 @@ class Inflater {
 
 bool isGzip(QByteArrayView bytes);
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <iterator>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 namespace {
 
@@ -72,4 +72,4 @@ void InterruptCleanup::watch(const QString& path) {
     }
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

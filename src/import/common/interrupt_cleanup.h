@@ -8,7 +8,7 @@
 #include <signal.h>
 #include <array>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 // While it lives, SIGINT, SIGTERM and SIGHUP remove the file it watches and end the
 // program with 128 + the signal's number (130, 143, 129), as a shell reports a program
@@ -33,4 +33,4 @@ class InterruptCleanup {
     bool held_ = true;
 };
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

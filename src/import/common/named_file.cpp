@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 namespace {
 
@@ -104,4 +104,4 @@ QString notADictionary(const NamedFile& file) {
         .arg(file.path, what);
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

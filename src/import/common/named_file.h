@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 // Fails (StepFailed) unless the path is a regular file that can be read: no such file,
 // a folder, a device or pipe, an unreadable file each have their own message.
@@ -20,4 +20,4 @@ NamedFile inspect(const QString& path);
 // formats there are.
 QString notADictionary(const NamedFile& file);
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

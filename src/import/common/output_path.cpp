@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 namespace {
 
@@ -71,4 +71,4 @@ void checkOutput(const QString& output, const QStringList& inputs, bool replace,
     }
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 // Fails (StepFailed) when something other than a regular file is at the output's path:
 // a symbolic link (dangling or not), a folder, a device or a pipe. The command asks
@@ -17,4 +17,4 @@ void refuseOtherThanAFile(const QString& output);
 // a pipe); and its folder exists, made first for the user's own dictionary.
 void checkOutput(const QString& output, const QStringList& inputs, bool replace, bool makeFolder);
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

@@ -3,7 +3,7 @@
 
 #include <QStringDecoder>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 std::optional<QString> strictUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -14,4 +14,4 @@ std::optional<QString> strictUtf8(QByteArrayView bytes) {
     return text;
 }
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

@@ -6,10 +6,10 @@
 
 #include <optional>
 
-namespace kelamor::import {
+namespace kelamor::importer {
 
 // The bytes as text; no value when they are not valid UTF-8 (an overlong form, a
 // surrogate, a cut-off sequence or a byte that begins none).
 std::optional<QString> strictUtf8(QByteArrayView bytes);
 
-}  // namespace kelamor::import
+}  // namespace kelamor::importer

@@ -30,10 +30,10 @@ std::string quoted(const QString& text) {
 void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  const ImportSource& source) {
     for (const IndexEntry& entry : entries) {
-        if (entry.length > import::kLargestPiece) {
+        if (entry.length > importer::kLargestPiece) {
             fail(source.indexPath.toStdString() + ':' + std::to_string(entry.line) +
                  ": the entry " + quoted(entry.headword) + " is " + std::to_string(entry.length) +
-                 " bytes long, more than the " + std::to_string(import::kLargestPiece >> 20) +
+                 " bytes long, more than the " + std::to_string(importer::kLargestPiece >> 20) +
                  " MB an entry may have");
         }
         if (entry.offset > dataSize || entry.length > dataSize - entry.offset) {
@@ -46,8 +46,8 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
     }
 }
 
-QString entryText(import::DataFile& data, const IndexEntry& entry, const ImportSource& source) {
-    std::optional<QString> text = import::strictUtf8(data.read(entry.offset, entry.length));
+QString entryText(importer::DataFile& data, const IndexEntry& entry, const ImportSource& source) {
+    std::optional<QString> text = importer::strictUtf8(data.read(entry.offset, entry.length));
     if (!text) {
         fail(source.dataPath.toStdString() + ": offset " + std::to_string(entry.offset) +
              ": the text of " + quoted(entry.headword) + " (" + source.indexPath.toStdString() +
@@ -90,23 +90,25 @@ bool startsLikeIndex(QByteArrayView bytes) {
            decodeNumber(fields[2].endsWith('\r') ? fields[2].chopped(1) : fields[2]);
 }
 
-import::ImportSummary summaryOf(const ImportCounts& counts){import::ImportSummary summary{
-    QStringLiteral("%1 words, %2 senses (%3 metadata entries left out)")
-        .arg(counts.words)
-        .arg(counts.senses)
-        .arg(counts.metadataEntries),
-    {}};
-if (counts.unlabelledTagEntries > 0) {
-    summary.notes << QStringLiteral("tags without a Turkish label, kept as written, in %1 %2: %3")
-                         .arg(counts.unlabelledTagEntries)
-                         .arg(counts.unlabelledTagEntries == 1 ? QStringLiteral("entry")
-                                                               : QStringLiteral("entries"))
-                         .arg(counts.unlabelledTags.join(QStringLiteral(", ")));
-}
-return summary;
+importer::ImportSummary summaryOf(const ImportCounts& counts) {
+    importer::ImportSummary summary{
+        QStringLiteral("%1 words, %2 senses (%3 metadata entries left out)")
+            .arg(counts.words)
+            .arg(counts.senses)
+            .arg(counts.metadataEntries),
+        {}};
+    if (counts.unlabelledTagEntries > 0) {
+        summary.notes << QStringLiteral(
+                             "tags without a Turkish label, kept as written, in %1 %2: %3")
+                             .arg(counts.unlabelledTagEntries)
+                             .arg(counts.unlabelledTagEntries == 1 ? QStringLiteral("entry")
+                                                                   : QStringLiteral("entries"))
+                             .arg(counts.unlabelledTags.join(QStringLiteral(", ")));
+    }
+    return summary;
 }
 
-bool recognises(const import::NamedFile& file) {
+bool recognises(const importer::NamedFile& file) {
     return file.path.endsWith(u".index"_s) || startsLikeIndex(file.head);
 }
 
@@ -139,21 +141,22 @@ QStringList filesOf(const QStringList& named) {
     return {named.front(), data};
 }
 
-import::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
-                              import::ImportProgress& progress){
+importer::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
+                                importer::ImportProgress& progress) {
     return summaryOf(importDictionary({files[0], files[1]}, writer, progress));
 }
 
 }  // namespace
 
-import::ImportFormat format(){return {.name = "dictd",
-                                      .namedInputs = 2,
-                                      .usage = "INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]",
-                                      .recognises = recognises,
-                                      .partOf = partOf,
-                                      .filesOf = filesOf,
-                                      .convert = convert,
-                                      .help = mappingHelp};
+importer::ImportFormat format() {
+    return {.name = "dictd",
+            .namedInputs = 2,
+            .usage = "INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]",
+            .recognises = recognises,
+            .partOf = partOf,
+            .filesOf = filesOf,
+            .convert = convert,
+            .help = mappingHelp};
 }
 
 QString dataFileBeside(const QString& indexPath) {
@@ -172,17 +175,17 @@ QString dataFileBeside(const QString& indexPath) {
 }
 
 ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writer,
-                              import::ImportProgress& progress) {
+                              importer::ImportProgress& progress) {
     const std::vector<IndexEntry> entries = parseIndex(
-        import::readWholeFile(source.indexPath, kLargestIndex, "index"), source.indexPath);
-    import::DataFile data(source.dataPath);
+        importer::readWholeFile(source.indexPath, kLargestIndex, "index"), source.indexPath);
+    importer::DataFile data(source.dataPath);
     checkBounds(entries, data.size(), source);
 
     // All entries are read before any is written: what a tag's letters mean depends on
     // the tags of the whole dictionary.
     std::vector<std::optional<Entry>> mapped(entries.size());
     ImportCounts counts;
-    for (const std::size_t i : import::readingOrder(entries, data)) {
+    for (const std::size_t i : importer::readingOrder(entries, data)) {
         const IndexEntry& entry = entries[i];
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;

@@ -22,7 +22,7 @@ struct ImportCounts {
 };
 
 // The format's entry in the importer's table.
-import::ImportFormat format();
+importer::ImportFormat format();
 
 // The data file beside an index: NAME.dict.dz, else NAME.dict, for NAME.index. Empty
 // when the index is not named *.index or neither file exists.
@@ -32,7 +32,7 @@ QString dataFileBeside(const QString& indexPath);
 // (StepFailed) with a message naming the file and the line of the index or the offset
 // in the data.
 ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writer,
-                              import::ImportProgress& progress);
+                              importer::ImportProgress& progress);
 
 // How a dictd entry becomes rows, for --help.
 QString mappingHelp();

@@ -83,9 +83,9 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName
         const auto bad = [&](const std::string& why) {
             fail(file + ':' + std::to_string(lineNumber) + ": " + why);
         };
-        if (line.size() > import::kLargestPiece) {
+        if (line.size() > importer::kLargestPiece) {
             bad("the line is " + std::to_string(line.size()) + " bytes long, more than the " +
-                std::to_string(import::kLargestPiece >> 20) + " MB a line may have");
+                std::to_string(importer::kLargestPiece >> 20) + " MB a line may have");
         }
         const qsizetype firstTab = line.indexOf('\t');
         const qsizetype secondTab = firstTab < 0 ? -1 : line.indexOf('\t', firstTab + 1);
@@ -102,7 +102,7 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName
         if (headwordBytes.isEmpty()) {
             bad("empty headword");
         }
-        std::optional<QString> headword = import::strictUtf8(headwordBytes);
+        std::optional<QString> headword = importer::strictUtf8(headwordBytes);
         if (!headword) {
             bad("the headword is not valid UTF-8");
         }

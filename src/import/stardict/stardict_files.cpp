@@ -67,7 +67,7 @@ std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const 
         if (bytes.size() - (end + 1) < numberBytes) {
             fail(here + "the file ends inside its numbers");
         }
-        const std::optional<QString> word = import::strictUtf8(bytes.sliced(pos, end - pos));
+        const std::optional<QString> word = importer::strictUtf8(bytes.sliced(pos, end - pos));
         if (!word) {
             fail(here + "the word is not valid UTF-8");
         }
@@ -86,7 +86,7 @@ bool looksLikeHeader(QByteArrayView bytes) {
 }
 
 Header parseHeader(QByteArrayView bytes, const QString& fileName) {
-    const std::optional<QString> text = import::strictUtf8(bytes);
+    const std::optional<QString> text = importer::strictUtf8(bytes);
     if (!text) {
         fail(fileName.toStdString() + ": the header is not valid UTF-8");
     }

@@ -50,11 +50,11 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  const DictionaryFiles& files) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries[i];
-        if (entry.size > import::kLargestPiece) {
+        if (entry.size > importer::kLargestPiece) {
             fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
                  std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + " is " +
                  std::to_string(entry.size) + " bytes long, more than the " +
-                 std::to_string(import::kLargestPiece >> 20) + " MB an entry may have");
+                 std::to_string(importer::kLargestPiece >> 20) + " MB an entry may have");
         }
         if (entry.offset > dataSize || entry.size > dataSize - entry.offset) {
             fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
@@ -72,7 +72,7 @@ class WordReader {
     WordReader(const Header& header, const DictionaryFiles& files, ImportCounts& counts)
         : header_(header), files_(files), counts_(counts) {}
 
-    EntryRecord read(import::DataFile& data, const IndexEntry& entry, std::size_t number) {
+    EntryRecord read(importer::DataFile& data, const IndexEntry& entry, std::size_t number) {
         const std::string where = files_.data.toStdString() + ": entry " +
                                   std::to_string(number + 1) + ' ' + quoted(entry.word);
         EntryRecord record{.text = entry.word};
@@ -85,7 +85,7 @@ class WordReader {
                 ++counts_.skippedFields[field.type];
                 continue;
             }
-            const std::optional<QString> text = import::strictUtf8(field.data);
+            const std::optional<QString> text = importer::strictUtf8(field.data);
             if (!text) {
                 fail(where + ", offset " + std::to_string(field.offset) + ": the field '" +
                      std::string(1, field.type) + "' is not valid UTF-8");
@@ -130,7 +130,7 @@ DictionaryFiles filesBeside(const QString& headerPath) {
 // The header's size of the index against the file, before the index is read: a plain
 // .idx by its size, a compressed one inflated no further than the size stated.
 QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
-    const bool compressed = import::compressionOf(files.index) != import::Compression::None;
+    const bool compressed = importer::compressionOf(files.index) != importer::Compression::None;
     const qint64 size = compressed ? -1 : QFileInfo(files.index).size();
     if (header.indexFileSize > kLargestIndex) {
         fail(files.header.toStdString() + ": idxfilesize=" + std::to_string(header.indexFileSize) +
@@ -139,7 +139,7 @@ QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
     if (size > header.indexFileSize) {
         checkCount(size, header.indexFileSize, files.index, "bytes", files.header, "idxfilesize");
     }
-    const QByteArray bytes = import::readUncompressed(files.index, header.indexFileSize);
+    const QByteArray bytes = importer::readUncompressed(files.index, header.indexFileSize);
     if (bytes.size() > header.indexFileSize) {
         fail(files.index.toStdString() + ": more than the " + std::to_string(header.indexFileSize) +
              " bytes that " + files.header.toStdString() + " gives as idxfilesize");
@@ -152,9 +152,9 @@ QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
 }  // namespace
 
 ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& writer,
-                              import::ImportProgress& progress) {
+                              importer::ImportProgress& progress) {
     const Header header = parseHeader(
-        import::readWholeFile(files.header, import::kLargestPiece, "header"), files.header);
+        importer::readWholeFile(files.header, importer::kLargestPiece, "header"), files.header);
     const QByteArray indexBytes = readIndex(header, files);
     const std::vector<IndexEntry> entries = parseIndex(indexBytes, header.offsetBits, files.index);
     checkCount(static_cast<qint64>(entries.size()), header.wordCount, files.index, "words",
@@ -167,7 +167,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
                  " but no synwordcount");
         }
         const std::vector<Synonym> synonyms =
-            parseSynonyms(import::readWholeFile(files.synonyms, kLargestIndex, "synonym list"),
+            parseSynonyms(importer::readWholeFile(files.synonyms, kLargestIndex, "synonym list"),
                           header.wordCount, files.synonyms);
         checkCount(static_cast<qint64>(synonyms.size()), *header.synonymCount, files.synonyms,
                    "synonyms", files.header, "synwordcount");
@@ -179,14 +179,14 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
              " but there is no .syn file");
     }
 
-    import::DataFile data(files.data);
+    importer::DataFile data(files.data);
     checkBounds(entries, data.size(), files);
 
     ImportCounts counts;
     WordReader reader(header, files, counts);
     const auto total = static_cast<qint64>(entries.size());
     qint64 done = 0;
-    for (const std::size_t i : import::readingOrder(entries, data)) {
+    for (const std::size_t i : importer::readingOrder(entries, data)) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
         writer.addWord(word);
         ++counts.words;
@@ -234,7 +234,7 @@ QString skippedFields(const ImportCounts& counts) {
     return parts.isEmpty() ? u"none"_s : parts.join(u", "_s);
 }
 
-bool recognises(const import::NamedFile& file) {
+bool recognises(const importer::NamedFile& file) {
     return file.path.endsWith(u".ifo"_s) || looksLikeHeader(file.head);
 }
 
@@ -258,31 +258,32 @@ QStringList filesOf(const QStringList& named) {
     return {files.header, files.index, files.data, files.synonyms};
 }
 
-import::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
-                              import::ImportProgress& progress){
-    const ImportCounts counts = importDictionary({files[0], files[1], files[2], files[3]}, writer,
-                                                 progress);
-return {
-    u"%1 words and %2 synonyms, %3 senses; fields left out: %4; fields with malformed "
-    "markup read as HTML: %5; synonyms spelling their own word left out: %6"_s.arg(counts.words)
-        .arg(counts.synonyms)
-        .arg(counts.senses)
-        .arg(skippedFields(counts))
-        .arg(counts.lenientFields)
-        .arg(counts.repeatedSynonyms),
-    {}};
+importer::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
+                                importer::ImportProgress& progress) {
+    const ImportCounts counts =
+        importDictionary({files[0], files[1], files[2], files[3]}, writer, progress);
+    return {
+        u"%1 words and %2 synonyms, %3 senses; fields left out: %4; fields with malformed "
+        "markup read as HTML: %5; synonyms spelling their own word left out: %6"_s.arg(counts.words)
+            .arg(counts.synonyms)
+            .arg(counts.senses)
+            .arg(skippedFields(counts))
+            .arg(counts.lenientFields)
+            .arg(counts.repeatedSynonyms),
+        {}};
 }
 
 }  // namespace
 
-import::ImportFormat format(){return {.name = "stardict",
-                                      .namedInputs = 1,
-                                      .usage = "INPUT.ifo [OUTPUT.mdb]",
-                                      .recognises = recognises,
-                                      .partOf = partOf,
-                                      .filesOf = filesOf,
-                                      .convert = convert,
-                                      .help = mappingHelp};
+importer::ImportFormat format() {
+    return {.name = "stardict",
+            .namedInputs = 1,
+            .usage = "INPUT.ifo [OUTPUT.mdb]",
+            .recognises = recognises,
+            .partOf = partOf,
+            .filesOf = filesOf,
+            .convert = convert,
+            .help = mappingHelp};
 }
 
 }  // namespace kelamor::stardict

@@ -29,13 +29,13 @@ struct DictionaryFiles {
 
 // The format's entry in the importer's table; the files of a dictionary are found
 // beside NAME.ifo (or NAME.SUFFIX, a header with another suffix).
-import::ImportFormat format();
+importer::ImportFormat format();
 
 // Reads and checks the header, the index, the synonyms and the data, then adds the
 // words to the writer. Fails (StepFailed) with a message naming the file and the index
 // entry or the offset in the data.
 ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& writer,
-                              import::ImportProgress& progress);
+                              importer::ImportProgress& progress);
 
 // How a StarDict word becomes rows, for --help.
 QString mappingHelp();

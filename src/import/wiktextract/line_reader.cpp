@@ -19,7 +19,7 @@ constexpr std::size_t kLineBuffer = 1 << 22;
 
 LineReader::LineReader(const QString& path)
     : path_(path),
-      source_(import::openByteSource(path)),
+      source_(importer::openByteSource(path)),
       fileSize_(QFileInfo(path).size()),
       buffer_(kLineBuffer + kPadding) {}
 
@@ -33,13 +33,13 @@ bool LineReader::refill() {
     start_ = 0;
     const std::size_t capacity = buffer_.size() - kPadding;
     if (end_ == capacity) {
-        if (capacity >= static_cast<std::size_t>(import::kLargestPiece)) {
+        if (capacity >= static_cast<std::size_t>(importer::kLargestPiece)) {
             fail(path_.toStdString() + ':' + std::to_string(lineNumber_ + 1) +
-                 ": the line is longer than the " + std::to_string(import::kLargestPiece >> 20) +
+                 ": the line is longer than the " + std::to_string(importer::kLargestPiece >> 20) +
                  " MB a line may have");
         }
         buffer_.resize(std::min(buffer_.size() * 2,
-                                static_cast<std::size_t>(import::kLargestPiece) + kPadding));
+                                static_cast<std::size_t>(importer::kLargestPiece) + kPadding));
     }
     const std::size_t got = source_->read(buffer_.data() + end_, buffer_.size() - kPadding - end_);
     if (got == 0) {

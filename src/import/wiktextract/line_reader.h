@@ -34,7 +34,7 @@ class LineReader {
     bool refill();
 
     QString path_;
-    std::unique_ptr<import::ByteSource> source_;
+    std::unique_ptr<importer::ByteSource> source_;
     qint64 fileSize_ = 0;
     std::vector<char> buffer_;
     std::size_t start_ = 0;  // the first byte not handed out

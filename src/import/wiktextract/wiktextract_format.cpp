@@ -46,12 +46,16 @@ QString usageText() {
         "  - SUFFIX: from the accusative singular of a noun (\"tarak, -ğı\", \"kitap,\n"
         "    -bı\").\n"
         "  - SPECIAL: \"özel\" for proper nouns.\n"
+        "  - FORMS: the inflected forms a word's lines list (\"kitabı\", tagged\n"
+        "    \"accusative definite\"), each with its tags once; the inflection table's\n"
+        "    heads, the template's name, romanizations and the forms of multi-word\n"
+        "    entries are left out.\n"
         "  - Wiki markup and HTML are removed and whitespace collapsed; empty glosses\n"
         "    are dropped.\n"
         "  - Wiktionary's text is under CC BY-SA: so is a dictionary imported from it.\n");
 }
 
-bool recognises(const import::NamedFile& file) {
+bool recognises(const importer::NamedFile& file) {
     return looksLikeJsonLines(file.content);
 }
 
@@ -63,34 +67,36 @@ QStringList filesOf(const QStringList& named) {
     return named;
 }
 
-import::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
-                              import::ImportProgress& progress){
+importer::ImportSummary convert(const QStringList& files, DictionaryWriter& writer,
+                                importer::ImportProgress& progress) {
     const ImportCounts counts = importWiktextract(files.front(), writer, progress);
-return {QStringLiteral("%1 words, %2 multi-word entries, %3 senses")
-            .arg(counts.words)
-            .arg(counts.multiWordEntries)
-            .arg(counts.senses),
-        {QStringLiteral("read %1 lines; skipped %2 of other languages, %3 without a word, "
-                        "%4 without a gloss; left out %5 labels without a Turkish name and "
-                        "%6 empty glosses")
-             .arg(counts.lines)
-             .arg(counts.otherLanguages)
-             .arg(counts.withoutWord)
-             .arg(counts.withoutGloss)
-             .arg(counts.labelsLeftOut)
-             .arg(counts.emptyGlosses)}};
+    return {QStringLiteral("%1 words, %2 multi-word entries, %3 senses, %4 inflected forms")
+                .arg(counts.words)
+                .arg(counts.multiWordEntries)
+                .arg(counts.senses)
+                .arg(counts.forms),
+            {QStringLiteral("read %1 lines; skipped %2 of other languages, %3 without a word, "
+                            "%4 without a gloss; left out %5 labels without a Turkish name and "
+                            "%6 empty glosses")
+                 .arg(counts.lines)
+                 .arg(counts.otherLanguages)
+                 .arg(counts.withoutWord)
+                 .arg(counts.withoutGloss)
+                 .arg(counts.labelsLeftOut)
+                 .arg(counts.emptyGlosses)}};
 }
 
 }  // namespace
 
-import::ImportFormat format(){return {.name = "wiktextract",
-                                      .namedInputs = 1,
-                                      .usage = "INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]",
-                                      .recognises = recognises,
-                                      .partOf = partOf,
-                                      .filesOf = filesOf,
-                                      .convert = convert,
-                                      .help = usageText};
+importer::ImportFormat format() {
+    return {.name = "wiktextract",
+            .namedInputs = 1,
+            .usage = "INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]",
+            .recognises = recognises,
+            .partOf = partOf,
+            .filesOf = filesOf,
+            .convert = convert,
+            .help = usageText};
 }
 
 }  // namespace kelamor::wiktextract

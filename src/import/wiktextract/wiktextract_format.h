@@ -5,6 +5,6 @@
 
 namespace kelamor::wiktextract {
 
-import::ImportFormat format();
+importer::ImportFormat format();
 
 }  // namespace kelamor::wiktextract

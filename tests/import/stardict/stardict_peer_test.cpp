@@ -185,8 +185,8 @@ bool hasSdcv() {
 // Every `step`-th word of the index that no other word spells the same but for case
 // (the headword list cannot tell those apart), with its data.
 std::vector<testing::StardictWord> sampleOf(const QString& base, qsizetype step) {
-    const QByteArray index = import::readUncompressed(base + u".idx"_s, 1 << 30);
-    import::DataFile dataFile(base + u".dict.dz"_s);
+    const QByteArray index = importer::readUncompressed(base + u".idx"_s, 1 << 30);
+    importer::DataFile dataFile(base + u".dict.dz"_s);
     const QByteArray data = dataFile.read(0, dataFile.size());
     const std::vector<stardict::IndexEntry> entries =
         stardict::parseIndex(index, 32, base + u".idx"_s);
