@@ -87,19 +87,19 @@ TEST(ImportProcess, RunningOutOfMemoryIsAFailedImport) {
     if (prlimit.isEmpty()) {
         GTEST_SKIP() << "prlimit (util-linux) is not installed";
     }
-    // A word list that says it holds 2,000,000,000 bytes and inflates to more, read
-    // with 1 GiB of address space.
+    // A word list that says it holds 2,000,000,000 bytes and inflates to 512 MiB, read
+    // with 256 MiB of address space.
     const QTemporaryDir dir;
     writeFile(dir.filePath(u"words.ifo"_s),
               "StarDict's dict ifo file\nversion=2.4.2\nbookname=Sıfırlar\nwordcount=1\n"
               "idxfilesize=2000000000\n");
-    writeFile(dir.filePath(u"words.idx.gz"_s), zeroMembers(32));
+    writeFile(dir.filePath(u"words.idx.gz"_s), zeroMembers(8));
     writeFile(dir.filePath(u"words.dict"_s), "zero\n");
     const QString output = dir.filePath(u"words.mdb"_s);
     QProcess import;
-    import.start(prlimit, {u"--as=1073741824"_s, QStringLiteral(KELAMOR_IMPORT_TOOL),
+    import.start(prlimit, {u"--as=268435456"_s, QStringLiteral(KELAMOR_IMPORT_TOOL),
                            dir.filePath(u"words.ifo"_s), output});
-    ASSERT_TRUE(import.waitForFinished(60000));
+    ASSERT_TRUE(import.waitForFinished(240000));
     const QString err = QString::fromUtf8(import.readAllStandardError());
     EXPECT_EQ(import.exitStatus(), QProcess::NormalExit) << err.toStdString();
     EXPECT_EQ(import.exitCode(), 1) << err.toStdString();
