@@ -1,10 +1,10 @@
 // Strict readers of the .ifo, .idx and .syn files.
 #include "import/stardict/stardict_files.h"
 
+#include "import/common/utf8.h"
 #include "platform/steps.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <QStringList>
 
 #include <limits>
@@ -19,15 +19,6 @@ constexpr QByteArrayView kMagic = "StarDict's dict ifo file";
 
 std::string where(const QString& fileName, qint64 line) {
     return fileName.toStdString() + ':' + std::to_string(line) + ": ";
-}
-
-std::optional<QString> strictUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 // The lines of the header with any of the three line endings.
@@ -76,7 +67,7 @@ std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const 
         if (bytes.size() - (end + 1) < numberBytes) {
             fail(here + "the file ends inside its numbers");
         }
-        const std::optional<QString> word = strictUtf8(bytes.sliced(pos, end - pos));
+        const std::optional<QString> word = importer::strictUtf8(bytes.sliced(pos, end - pos));
         if (!word) {
             fail(here + "the word is not valid UTF-8");
         }
@@ -95,7 +86,7 @@ bool looksLikeHeader(QByteArrayView bytes) {
 }
 
 Header parseHeader(QByteArrayView bytes, const QString& fileName) {
-    const std::optional<QString> text = strictUtf8(bytes);
+    const std::optional<QString> text = importer::strictUtf8(bytes);
     if (!text) {
         fail(fileName.toStdString() + ": the header is not valid UTF-8");
     }

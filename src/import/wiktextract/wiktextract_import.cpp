@@ -248,26 +248,23 @@ class FormWriter {
 
 // Runs `each` on every line of the file with the pass's progress.
 template <class F>
-void readLines(const QString& path, int pass, const ImportProgress& progress, F&& each) {
+void readLines(const QString& path, int pass, importer::ImportProgress& progress, F&& each) {
     LineReader reader(path);
     LineParser parser(path);
     std::string_view text;
     while (reader.next(text)) {
         each(parser.parse(text, reader.lineNumber(), pass == 2), reader.lineNumber());
-        if (progress && reader.lineNumber() % kProgressEvery == 0) {
-            progress(pass, reader.fileBytesRead(), reader.fileSize());
+        if (reader.lineNumber() % kProgressEvery == 0) {
+            progress.bytesRead(pass, reader.fileBytesRead(), reader.fileSize());
         }
     }
-    if (progress) {
-        progress(pass, reader.fileBytesRead(), reader.fileSize());
-    }
+    progress.bytesRead(pass, reader.fileBytesRead(), reader.fileSize());
 }
 
 }  // namespace
 
-bool looksLikeJsonLines(const QString& path) {
-    const std::string start = firstBytes(path, 64);
-    std::string_view text(start);
+bool looksLikeJsonLines(QByteArrayView content) {
+    std::string_view text(content.data(), static_cast<std::size_t>(content.size()));
     if (text.starts_with("\xef\xbb\xbf")) {
         text.remove_prefix(3);
     }
@@ -275,8 +272,8 @@ bool looksLikeJsonLines(const QString& path) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-ImportCounts importWiktextract(const QString& inputPath, const QString& outputPath,
-                               bool replaceExisting, const ImportProgress& progress) {
+ImportCounts importWiktextract(const QString& inputPath, DictionaryWriter& writer,
+                               importer::ImportProgress& progress) {
     ImportCounts counts;
     auto table = std::make_unique<WordTable>();
     readLines(inputPath, 1, progress, [&](const EntryLine& line, qint64 lineNumber) {
@@ -302,7 +299,6 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
     counts.multiWordEntries = table->multiWordEntries();
     counts.words = table->size() - counts.multiWordEntries;
 
-    DictionaryWriter writer(outputPath);
     table->writeEntries(writer);
     FormWriter forms(writer);
     readLines(inputPath, 2, progress, [&](const EntryLine& line, qint64 lineNumber) {
@@ -319,9 +315,6 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
         counts.labelsLeftOut += line.labelsLeftOut;
         counts.emptyGlosses += line.emptyTexts;
     });
-    // The indexes are built at the finish: the table's memory is given back first.
-    table.reset();
-    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();
     counts.forms = writer.formCount();
     return counts;

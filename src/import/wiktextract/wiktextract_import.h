@@ -2,9 +2,10 @@
 // into a Kelamor dictionary file.
 #pragma once
 
-#include <QString>
+#include "import/common/import_format.h"
 
-#include <functional>
+#include <QByteArrayView>
+#include <QString>
 
 namespace kelamor::wiktextract {
 
@@ -21,17 +22,16 @@ struct ImportCounts {
     qint64 emptyGlosses = 0;    // senses whose gloss is empty once plain, dropped
 };
 
-// The input is read twice: the first pass checks every line and learns the words (so
-// that a multi-word entry finds its word wherever it stands), the second writes the
-// senses. Called with the pass (1 or 2), the input file's bytes read and its size.
-using ImportProgress = std::function<void(int pass, qint64 bytesRead, qint64 fileSize)>;
+// Whether a file's content (uncompressed) starts like JSON Lines: with "{".
+bool looksLikeJsonLines(QByteArrayView content);
 
-// Whether the file's content (uncompressed) starts like JSON Lines: with "{".
-bool looksLikeJsonLines(const QString& path);
-
-// Reads `inputPath` and writes the dictionary to `outputPath` (see DictionaryWriter:
-// all or nothing). Fails (StepFailed) with a message naming the file and the line.
-ImportCounts importWiktextract(const QString& inputPath, const QString& outputPath,
-                               bool replaceExisting, const ImportProgress& progress = {});
+// Reads `inputPath` and adds its words to the writer. The input is read twice: the
+// first pass checks every line and learns the words (so that a multi-word entry finds
+// its word wherever it stands), the second writes the senses; the progress tells the
+// pass and the bytes read of the file. The word table is given back when it returns,
+// before the writer builds its indexes. Fails (StepFailed) with a message naming the
+// file and the line.
+ImportCounts importWiktextract(const QString& inputPath, DictionaryWriter& writer,
+                               importer::ImportProgress& progress);
 
 }  // namespace kelamor::wiktextract
