@@ -2,6 +2,7 @@
 #include "import/import_command.h"
 
 #include "import/progress_line.h"
+#include "import/window_view_help.h"
 
 #include "import/dictd/dictd_import.h"
 #include "import/stardict/stardict_files.h"
@@ -244,8 +245,8 @@ QString importUsage() {
                "  --help      show this text\n"
                "  --version   show the program's version\n"
                "\n") +
-           dictd::mappingHelp() + QStringLiteral("\n") + stardict::mappingHelp() +
-           QStringLiteral("\n") + wiktextract::usageText() +
+           windowViewHelp() + QStringLiteral("\n") + dictd::mappingHelp() + QStringLiteral("\n") +
+           stardict::mappingHelp() + QStringLiteral("\n") + wiktextract::usageText() +
            QStringLiteral(
                "\n"
                "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
