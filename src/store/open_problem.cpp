@@ -8,6 +8,10 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace kelamor {
 
 namespace {
@@ -15,6 +19,14 @@ namespace {
 // Every SQLite database file starts with these 16 bytes, the closing zero included.
 constexpr char kSqliteHeader[] = "SQLite format 3";
 constexpr qint64 kSqliteHeaderSize = sizeof kSqliteHeader;
+
+// Nothing at the path; a path that cannot be looked at for want of permissions is not
+// missing but unreadable.
+bool isMissing(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR);
+}
 
 bool startsAsSqlite(QFile& file) {
     return file.read(kSqliteHeaderSize) == QByteArray(kSqliteHeader, kSqliteHeaderSize);
@@ -36,6 +48,9 @@ bool holdsBothTables(const QString& path) {
 }  // namespace
 
 OpenProblem diagnoseOpenFailure(const QString& path) {
+    if (isMissing(path)) {
+        return OpenProblem::Missing;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return OpenProblem::Unreadable;

@@ -7,6 +7,7 @@
 namespace kelamor {
 
 enum class OpenProblem {
+    Missing,       // no file at the path any more (moved or deleted since it was found)
     Unreadable,    // the file cannot be read (its permissions, or its folders')
     NotADatabase,  // another kind of file, or an empty one
     Damaged,       // an SQLite file whose pages cannot be read: cut short or overwritten

@@ -21,6 +21,10 @@ void report(const QString& message, const QString& forTerminal) {
 // write over it.
 QString whatToDo(OpenProblem problem, const QString& path) {
     switch (problem) {
+        case OpenProblem::Missing:
+            return QStringLiteral(
+                "Bu yolda artık dosya yok; bulunduktan sonra taşınmış ya da silinmiş olabilir: "
+                "programı yeniden başlatın.");
         case OpenProblem::Unreadable:
             return QStringLiteral(
                        "%1 dosyası okunamıyor: dosyanın ve üstündeki klasörlerin izinlerini "

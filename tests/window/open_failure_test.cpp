@@ -60,6 +60,8 @@ TEST_P(UnopenedFile, SaysWhatTheFileIsAndWhatToDo) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnopenedFile,
     ::testing::Values(
+        Case{"no file any more", [] { return FixtureDictionary::missing(); },
+             "unable to open database file", u"artık dosya yok"_s},
         Case{"a text file",
              [] { return FixtureDictionary::withBytes("alışveriş: ekmek, peynir\n"_ba); },
              "file is not a database", kMove},
