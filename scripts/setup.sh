@@ -12,6 +12,8 @@ KELAMOR_PACKAGES=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # The frame timer among the benchmarks: keys through XTest, frames by DAMAGE.
+    libx11-dev libxtst-dev libxdamage-dev
     fonts-liberation fonts-dejavu-core
     dpkg-dev file lintian desktop-file-utils appstream man-db
 )
@@ -28,6 +30,13 @@ KELAMOR_TEST_PACKAGES=(
     stardict-tools sdcv stardict-czech stardict-xmlittre
     # The Turkish locale, which one window test program runs under.
     locales
+)
+
+# What scripts/bench runs beyond the build: dictd beside the program, the dictionaries
+# it reads, vmtouch to hold them in memory, and an X server without a screen for the
+# frame timer.
+KELAMOR_BENCH_PACKAGES=(
+    dictd dictfmt dict-freedict-eng-tur dict-freedict-tur-eng vmtouch xvfb
 )
 
 kelamor_missing_packages() {

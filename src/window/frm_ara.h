@@ -105,6 +105,7 @@ class frmAra : public QWidget {
 
     const QString dictionaryPath_;
     const QPixmap background_;
+    bool iconSet_ = false;
     RedrawLock redrawLock_;
     // The check boxes' style under a dark palette; before the controls, which use it.
     const std::unique_ptr<QStyle> darkCheckBoxStyle_;
