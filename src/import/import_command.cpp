@@ -5,6 +5,7 @@
 #include "import/common/named_file.h"
 #include "import/common/output_path.h"
 #include "import/formats.h"
+#include "import/window_view_help.h"
 #include "platform/steps.h"
 #include "store/dictionary_path.h"
 
@@ -149,7 +150,7 @@ QString importUsage() {
                "  --help      show this text\n"
                "  --version   show the program's version\n"
                "\n") +
-           formatHelp() +
+           windowViewHelp() + QStringLiteral("\n") + formatHelp() +
            QStringLiteral(
                "\n"
                "The file is written under a temporary name in OUTPUT's folder and renamed when\n"

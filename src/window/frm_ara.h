@@ -60,10 +60,13 @@ class frmAra : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void placeControls();
+    // The lists', check boxes' and button's colours by the desktop's palette, light or dark.
+    void followDesktopPalette();
     void setUpFocusOrder();
     void describeControls();
     void connectEvents();
@@ -104,6 +107,8 @@ class frmAra : public QWidget {
     const QPixmap background_;
     bool iconSet_ = false;
     RedrawLock redrawLock_;
+    // The check boxes' style under a dark palette; before the controls, which use it.
+    const std::unique_ptr<QStyle> darkCheckBoxStyle_;
     DictionaryHandles handles_;
     LookupState state_;
 

@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    kelamor::setUpApplication();
+    const kelamor::QtTranslations translations = kelamor::setUpApplication();
 
     const kelamor::DictionarySearch search = kelamor::findDictionary(kelamor::dictionaryPlaces());
     if (search.found.isEmpty()) {
