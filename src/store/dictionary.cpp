@@ -126,7 +126,7 @@ const Dictionary::Opened& Dictionary::current() const {
         return opened_;
     }
     const std::optional<FileStamp> now = stampOf(path_);
-    if (now == opened_.stamp || (refused_.has_value() && *refused_ == now)) {
+    if (now == opened_.stamp || (refused_ && refused_->pathHeld == now)) {
         return opened_;
     }
     // A file moved away or deleted stays readable through the connection that has it
@@ -134,7 +134,7 @@ const Dictionary::Opened& Dictionary::current() const {
     // program's) must not blank the views: the open one is kept until a good file comes.
     const auto failure = failureOf([&] { opened_ = openAt(path_); });
     if (failure) {
-        refused_ = now;
+        refused_ = Refusal{now};
         qCDebug(lcSteps, "the dictionary at the path cannot be opened, the open one is read: %s",
                 failure->what());
     } else {
