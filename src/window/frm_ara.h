@@ -50,7 +50,7 @@ class frmAra : public QWidget {
     const LookupState& lookupState() const { return state_; }
     const DictionaryHandles& dictionaryHandles() const { return handles_; }
     const QString& dictionaryPath() const { return dictionaryPath_; }
-    // The window whose redrawing is held back, or none; for tests.
+    // The window the redraw lock holds, or none; for tests.
     const QWidget* redrawLockedWindow() const { return redrawLock_.lockedWindow(); }
 
   Q_SIGNALS:
