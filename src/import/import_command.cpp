@@ -196,6 +196,7 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
                .arg(skippedFields(*counts))
                .arg(counts->lenientFields)
                .arg(counts->repeatedSynonyms);
+    out << controlCharacterNote(counts->controls);
     return 0;
 }
 
@@ -330,6 +331,7 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
                                                           : QStringLiteral("entries"))
                    .arg(counts->unlabelledTags.join(QStringLiteral(", ")));
     }
+    out << controlCharacterNote(counts->controls);
     return 0;
 }
 

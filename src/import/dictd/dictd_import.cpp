@@ -1,6 +1,7 @@
 // The import run: index, data, mapping and writer in order.
 #include "import/dictd/dictd_import.h"
 
+#include "import/control_characters.h"
 #include "import/dictd/dict_data.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
@@ -118,7 +119,13 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
             ++counts.unlabelledTagEntries;
             unlabelled.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
         }
-        writer.addWord(wordOf(entry, tag));
+        WordRecord word = wordOf(entry, tag);
+        if (holdsControlCharacter(word.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+        } else {
+            counts.controls.removed += removeControlCharacters(word.headword);
+            writer.addWord(word);
+        }
         if (progress) {
             progress(done + 1, total);
         }

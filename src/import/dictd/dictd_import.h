@@ -1,6 +1,8 @@
 // Converting one dictd dictionary into a Kelamor dictionary file.
 #pragma once
 
+#include "import/control_characters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,7 @@ struct ImportCounts {
     qint64 metadataEntries = 0;       // the dictionary's own entries, left out
     qint64 unlabelledTagEntries = 0;  // entries whose header tag has items without a label
     QStringList unlabelledTags;       // those items, as written, each once, sorted
+    ControlCharacterCounts controls;
 };
 
 // Called with the entries done so far and their total, at most once per entry.

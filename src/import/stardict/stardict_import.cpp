@@ -1,6 +1,7 @@
 // The import run: header, index, synonyms, data, fields and writer in order.
 #include "import/stardict/stardict_import.h"
 
+#include "import/control_characters.h"
 #include "import/dictd/dict_data.h"
 #include "import/stardict/dict_file.h"
 #include "import/stardict/field_text.h"
@@ -157,11 +158,20 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
     const auto total = static_cast<qint64>(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
-        writer.addWord(word);
-        ++counts.words;
+        counts.controls.removed += removeControlCharacters(word.headword);
+        if (holdsControlCharacter(word.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+        } else {
+            writer.addWord(word);
+            ++counts.words;
+        }
         for (const QString& synonym : synonymsOf[i]) {
             if (synonym == entries[i].word) {
                 ++counts.repeatedSynonyms;
+                continue;
+            }
+            if (holdsControlCharacter(synonym)) {
+                ++counts.controls.headwordsLeftOut;
                 continue;
             }
             word.headword.text = synonym;

@@ -2,6 +2,8 @@
 // optional .syn) into a Kelamor dictionary file.
 #pragma once
 
+#include "import/control_characters.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,6 +18,7 @@ struct ImportCounts {
     std::map<char, qint64> skippedFields;  // fields left out, by type letter
     qint64 lenientFields = 0;              // fields whose markup was not well formed
     qint64 repeatedSynonyms = 0;           // synonyms that spell their own word, left out
+    ControlCharacterCounts controls;
 };
 
 // The files of one dictionary, found beside its .ifo header.

@@ -104,6 +104,12 @@ int runImport(const QString& input, const QString& output, bool force, QTextStre
                .arg(counts->withoutGloss)
                .arg(counts->labelsLeftOut)
                .arg(counts->emptyGlosses);
+    if (counts->loneSurrogates > 0) {
+        out << QStringLiteral(
+                   "kelamor-import: %1 escapes of a lone UTF-16 surrogate read as U+FFFD\n")
+                   .arg(counts->loneSurrogates);
+    }
+    out << controlCharacterNote(counts->controls);
     return 0;
 }
 

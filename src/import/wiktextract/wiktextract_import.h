@@ -2,6 +2,8 @@
 // into a Kelamor dictionary file.
 #pragma once
 
+#include "import/control_characters.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,8 @@ struct ImportCounts {
     qint64 withoutGloss = 0;    // lines without a sense with a gloss, skipped
     qint64 labelsLeftOut = 0;   // parts of speech, tags and topics without a Turkish label
     qint64 emptyGlosses = 0;    // senses whose gloss is empty once plain, dropped
+    qint64 loneSurrogates = 0;  // escapes of a lone UTF-16 surrogate, read as U+FFFD
+    ControlCharacterCounts controls;
 };
 
 // The input is read twice: the first pass checks every line and learns the words (so
