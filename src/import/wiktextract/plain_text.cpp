@@ -29,28 +29,29 @@ constexpr qsizetype kMaxMarkupText = std::numeric_limits<Position>::max() - 2;
 
 // Where each opening pair of a bracket ("{{" or "[[") is closed, found in one pass with
 // a stack: a pair closes the innermost open one of its kind, and an opening pair that
-// nothing closes has no end. For links, also the last '|' inside each pair.
+// nothing closes has no end. For links, also the last '|' of each pair's own level,
+// not of a link inside it ("[[a|[[b|c]]]]" shows "c").
 class BracketPairs {
   public:
     BracketPairs(QStringView text, QChar open, QChar close) {
-        std::vector<Position> unclosed;
-        qsizetype lastBar = -1;
+        std::vector<Pair> unclosed;
         for (qsizetype i = 0; i < text.size();) {
             const bool pair = i + 1 < text.size() && text[i + 1] == text[i];
             if (pair && text[i] == open) {
-                unclosed.push_back(static_cast<Position>(i));
+                unclosed.push_back({static_cast<Position>(i), 0, kNone});
                 i += 2;
             } else if (pair && text[i] == close) {
                 if (!unclosed.empty()) {
-                    const Position at = unclosed.back();
+                    Pair closed = unclosed.back();
                     unclosed.pop_back();
-                    const bool barInside = lastBar >= static_cast<qsizetype>(at) + 2;
-                    closed_.push_back({at, static_cast<Position>(i + 2),
-                                       barInside ? static_cast<Position>(lastBar) : kNone});
+                    closed.end = static_cast<Position>(i + 2);
+                    closed_.push_back(closed);
                 }
                 i += 2;
             } else {
-                lastBar = text[i] == u'|' ? i : lastBar;
+                if (text[i] == u'|' && !unclosed.empty()) {
+                    unclosed.back().lastBar = static_cast<Position>(i);
+                }
                 ++i;
             }
         }
