@@ -101,12 +101,34 @@ TEST(HostileMarkup, StardictFieldsOfDeepOrUnclosedMarkupAreReadInOnePass) {
     EXPECT_TRUE(xdxf.readLeniently);
 }
 
-TEST(HostileMarkup, HtmlFlattenedOnlyPastItsDepthKeepsItsLines) {
-    // Paragraphs and line breaks are not nesting: a long run of them keeps every line.
-    const QString html = u"<p>bir<p>iki"_s.repeated(1000) + u"<br>son"_s;
-    const stardict::FieldMeaning read = stardict::meaningOf(stardict::Markup::Html, u"x"_s, html);
-    ASSERT_FALSE(read.senses.empty());
-    EXPECT_EQ(read.senses.front().meaning, (u"bir iki "_s.repeated(1000) + u"son"_s));
+TEST(HostileMarkup, LongHtmlKeepsItsLinesAndSpaces) {
+    const auto senses = [](const QString& html) {
+        QStringList texts;
+        for (const SenseRecord& sense :
+             stardict::meaningOf(stardict::Markup::Html, u"x"_s, html).senses) {
+            texts << sense.meaning;
+        }
+        return texts;
+    };
+    // Long enough to be read in pieces: senses on lines of their own, by line breaks,
+    // paragraphs or tables, stay apart, and words stay words.
+    // (Sense numbers have at most three digits.)
+    constexpr int kSenses = 999;
+    const QString padding = u" uzun bir açıklama"_s.repeated(8);
+    for (const QString& form :
+         {u"%1. anlam %1<br>"_s, u"<p>%1. anlam %1</p>\n"_s, u"<p>%1. anlam %1"_s,
+          u"<div>%1. anlam %1</div>"_s, u"<table><tr><td>%1. anlam %1</td></tr></table>"_s}) {
+        QString html;
+        QStringList expected;
+        for (int i = 1; i <= kSenses; ++i) {
+            html += form.arg(i).replace(u"anlam"_s, u"anlam"_s + padding);
+            expected << (u"anlam"_s + padding + u" %1"_s.arg(i));
+        }
+        EXPECT_TRUE(senses(html) == expected) << form.toStdString();
+    }
+    const QStringList words = senses(u"<b>kal</b>em  yazı <i>aracı</i>\n"_s.repeated(20'000));
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_TRUE(words.front() == u"kalem yazı aracı "_s.repeated(20'000).trimmed());
 }
 
 TEST(HostileHeader, ADictdHeaderOfManySlashesIsFoldedOnce) {

@@ -2,12 +2,10 @@
 #include "import/stardict/field_text.h"
 
 #include "import/dictd/entry_text.h"
+#include "import/stardict/html_text.h"
 
 #include <QStringList>
-#include <QTextDocument>
 #include <QXmlStreamReader>
-
-#include <algorithm>
 
 namespace kelamor::stardict {
 
@@ -32,75 +30,6 @@ bool hasLetterOrDigit(QStringView text) {
         }
     }
     return false;
-}
-
-// Qt's HTML reader takes time with the square of the nesting depth; what a dictionary
-// nests deeper than this is formatting, not text.
-constexpr int kMaxHtmlDepth = 32;
-
-// Elements that never hold others, and those that the reader closes by itself at the
-// next one of their kind ("<li>a<li>b"): neither adds to the depth.
-bool nestsNothing(QStringView name) {
-    static constexpr QStringView kNames[] = {
-        u"br",  u"hr", u"img", u"input", u"meta", u"link", u"area", u"base", u"col",
-        u"wbr", u"p",  u"li",  u"dt",    u"dd",   u"tr",   u"td",   u"th",   u"option"};
-    for (const QStringView known : kNames) {
-        if (name.compare(known, Qt::CaseInsensitive) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The HTML without the tags that would nest deeper than kMaxHtmlDepth (their text
-// kept), in one pass: an opening tag counts one level up, a closing tag one down.
-QString flattenedHtml(const QString& html) {
-    QString out;
-    out.reserve(html.size());
-    int depth = 0;
-    qsizetype tagEnd = -2;  // the next '>' at or after the tag's start, once searched
-    qsizetype copied = 0;
-    for (qsizetype i = html.indexOf(u'<'); i >= 0 && i + 1 < html.size();
-         i = html.indexOf(u'<', i + 1)) {
-        const bool closing = html[i + 1] == u'/';
-        const qsizetype nameStart = i + (closing ? 2 : 1);
-        if (nameStart >= html.size() || !html[nameStart].isLetter()) {
-            continue;
-        }
-        if (tagEnd != -1 && tagEnd < i) {
-            tagEnd = html.indexOf(u'>', i);
-        }
-        if (tagEnd < 0) {
-            break;
-        }
-        qsizetype nameEnd = nameStart;
-        while (nameEnd < tagEnd && html[nameEnd].isLetterOrNumber()) {
-            ++nameEnd;
-        }
-        if (nestsNothing(QStringView(html).sliced(nameStart, nameEnd - nameStart)) ||
-            (!closing && html[tagEnd - 1] == u'/')) {
-            continue;
-        }
-        const bool tooDeep = closing ? --depth >= kMaxHtmlDepth : depth++ >= kMaxHtmlDepth;
-        depth = std::max(depth, 0);
-        if (tooDeep) {
-            out += QStringView(html).sliced(copied, i - copied);
-            copied = tagEnd + 1;
-            i = tagEnd;
-        }
-    }
-    out += QStringView(html).sliced(copied);
-    return out;
-}
-
-QString htmlPlainText(const QString& html) {
-    QTextDocument document;
-    document.setHtml(flattenedHtml(html));
-    QString text = document.toPlainText();
-    text.replace(QChar::LineSeparator, u'\n');
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::Nbsp, u' ');
-    return text;
 }
 
 QXmlStreamReader xmlReader(const QString& markup) {
