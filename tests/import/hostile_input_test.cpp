@@ -51,12 +51,13 @@ TEST(HostileMarkup, WikiTextOfAnyDepthOrUnclosedPairsIsReadInOnePass) {
          "ön son"},
         {"links in templates in links",
          repeated("[[{{", kDeep / 2) + "x" + repeated("}}]]", kDeep / 2) + "son", "son"},
-        {"unclosed links", repeated("[[", kDeep) + "son", "son"},
-        {"unclosed templates", repeated("{{", kDeep) + "son", "son"},
+        {"unclosed links", repeated("[[", 4 * kDeep) + "son", "son"},
+        {"unclosed templates", repeated("{{", 4 * kDeep) + "son", "son"},
         {"unclosed links before closed ones", repeated("[[", kDeep) + "[[a]]", "a"},
         {"links, then unclosed ones", repeated("[[a]]", kDeep) + repeated("[[", kDeep),
          repeated("a", kDeep)},
-        {"unclosed tags", repeated("<a ", kDeep), repeated("<a ", kDeep)},
+        // Each search for a tag's end is quick: only a long text shows them repeated.
+        {"unclosed tags", repeated("<a ", 20 * kDeep), repeated("<a ", 20 * kDeep)},
         {"unclosed comments", "ön " + repeated("<!--", kDeep), "ön"},
         {"unclosed references", "ön " + repeated("<ref>", kDeep), "ön"},
         {"namespace-like colons", repeated("[[a", kDeep) + ":b" + repeated("]]", kDeep),
@@ -79,7 +80,7 @@ TEST(HostileMarkup, StardictFieldsOfDeepOrUnclosedMarkupAreReadInOnePass) {
         return read.senses.empty() ? QString() : read.senses.front().meaning;
     };
     // Unclosed links stay as they are written.
-    const std::string unclosed = repeated("[[", kDeep) + "son";
+    const std::string unclosed = repeated("[[", 4 * kDeep) + "son";
     EXPECT_TRUE(meaning(stardict::Markup::MediaWiki, unclosed) == QString::fromStdString(unclosed));
     EXPECT_TRUE(meaning(stardict::Markup::MediaWiki, repeated("[[a]] [[", kDeep)) ==
                 QString::fromStdString(repeated("a [[", kDeep)).trimmed());
@@ -148,7 +149,7 @@ TEST(HostileHeader, ADictdHeaderOfManySlashesIsFoldedOnce) {
 }
 
 TEST(HostileJsonLines, AWordOfManyEtymologiesIsLookedUpInConstantTime) {
-    constexpr int kEtymologies = 80'000;
+    constexpr int kEtymologies = 200'000;
     QByteArray lines;
     for (int i = 1; i <= kEtymologies; ++i) {
         lines += R"({"word": "kök", "lang_code": "tr", "pos": "noun", "etymology_number": )" +
