@@ -130,6 +130,10 @@ TEST(HostileMarkup, LongHtmlKeepsItsLinesAndSpaces) {
     const QStringList words = senses(u"<b>kal</b>em  yazı <i>aracı</i>\n"_s.repeated(20'000));
     ASSERT_EQ(words.size(), 1);
     EXPECT_TRUE(words.front() == u"kalem yazı aracı "_s.repeated(20'000).trimmed());
+    // A text without spaces, and one of character references, stay as they are.
+    EXPECT_TRUE(senses(u"ab"_s.repeated(100'000)) == QStringList{u"ab"_s.repeated(100'000)});
+    EXPECT_TRUE(senses(u"a&amp;&#x131;"_s.repeated(30'000)) ==
+                QStringList{u"a&ı"_s.repeated(30'000)});
 }
 
 TEST(HostileHeader, ADictdHeaderOfManySlashesIsFoldedOnce) {

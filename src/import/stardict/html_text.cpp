@@ -44,6 +44,13 @@ bool isSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
+// Character references ("&amp;", "&#x131;") are shorter than this.
+constexpr qsizetype kLongestReference = 40;
+
+bool isAsciiLetterOrDigit(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
 // A piece of the HTML, and what stands between its text and the text of the piece
 // before it.
 struct Piece {
@@ -103,24 +110,33 @@ class PieceCutter {
     bool long_(qsizetype at) const { return current_.size() + (at - copied_) >= kPieceLength; }
 
     // In text outside every element, a piece may end at a space that has more text after
-    // it before the next tag: the two pieces' texts then join with a space.
+    // it before the next tag: the two pieces' texts then join with a space. A text of
+    // no spaces is cut between two letters or digits that no character reference
+    // holds: the texts then join as they are.
     void cutInText(qsizetype start, qsizetype end) {
         if (depth_ != 0 || start >= end || !long_(end)) {
             return;
         }
         const qsizetype from = std::max(start, copied_ + kPieceLength - current_.size());
+        qsizetype reference = html_.lastIndexOf(u'&', from);
         for (qsizetype at = from; at < end; ++at) {
-            if (!isSpace(html_[at])) {
-                continue;
+            const QChar c = html_[at];
+            if (c == u'&') {
+                reference = at;
+            } else if (isSpace(c)) {
+                qsizetype next = at;
+                while (next < end && isSpace(html_[next])) {
+                    ++next;
+                }
+                if (next < end) {
+                    cutAt(at, next, QStringLiteral(" "));
+                }
+                return;
+            } else if (at - from >= kPieceLength && at - reference > kLongestReference &&
+                       isAsciiLetterOrDigit(c) && isAsciiLetterOrDigit(html_[at - 1])) {
+                cutAt(at, at, QString());
+                return;
             }
-            qsizetype next = at;
-            while (next < end && isSpace(html_[next])) {
-                ++next;
-            }
-            if (next < end) {
-                cutAt(at, next, QStringLiteral(" "));
-            }
-            return;
         }
     }
 
