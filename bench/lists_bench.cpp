@@ -111,8 +111,7 @@ void BM_SortListColumnNumbers(benchmark::State& state) {
         fill(shown.list, column.texts);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        mdlLVSırala::SortListColumn(shown.list, 3, mdlLVSırala::Number, false,
-                                    mdlLVSırala::ByFlagMode);
+        lists::SortListColumn(shown.list, 3, lists::Number, false, lists::ByFlagMode);
         QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * kRows);

@@ -8,9 +8,9 @@
 // figures to read are the medians of the repetitions; scripts/bench puts their ratio
 // in its summary.
 #include "lookup/lookup_views.h"
+#include "lookup/lookup_widgets.h"
 #include "platform/steps.h"
 #include "platform/turkish_order.h"
-#include "support/lookup_widgets.h"
 #include "tools/generated_dictionary.h"
 
 #include <benchmark/benchmark.h>
@@ -50,13 +50,8 @@ struct BenchedLookup : LookupWidgets {
         txtAranacak.setText(middleSearchText());
     }
 
-    // One lookup, as the window runs it: a failure in one view never stops the next.
-    QString lookUp() {
-        const Dictionary::Snapshot snapshot = handles.database.snapshot();
-        step([&] { views.FillHeadwordList(); });
-        step([&] { views.FillEntryList(); });
-        return attempt([&] { return views.ComposeMeaning(); }).value_or(QString());
-    }
+    // One lookup, as the window runs it.
+    QString lookUp() { return views.lookUp(); }
 };
 
 void runLookups(benchmark::State& state, LookupViews::HeadwordQuery query) {

@@ -1,26 +1,22 @@
 // The entry list and the meaning text composed from a dictionary made of the input: one
 // word's row and the senses of its entry, values of any kind, through the real views on
-// offscreen widgets. Also the space clean-up of the labels on the input's texts alone.
+// offscreen widgets, as a click on the word runs them. Also the space clean-up of the
+// labels on the input's texts alone.
 //
 // Input: a mode byte (bit 0: the all-entries mode), the text the headword list shows,
 // then fields (see fuzz_input.h): the eight columns of the WORDMULT row, then ten for each
 // sense (SENSE_NO, the seven labels, MEANING, CÜMLE). The senses belong to the row's entry.
 #include "fuzz_application.h"
 #include "fuzz_input.h"
-#include "lists/list_columns.h"
-#include "lists/list_view.h"
-#include "lookup/lookup_views.h"
+#include "lookup/lookup_widgets.h"
 #include "lookup/meaning_text.h"
 #include "platform/steps.h"
 #include "platform/text_services.h"
 #include "store/database.h"
 #include "store/dictionary_writer.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <array>
@@ -103,32 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fill(word, senses);
 
-    kelamor::RedrawLock lock;
-    QLineEdit txtAranacak;
-    QLineEdit txtSay(QStringLiteral("20"));
-    QCheckBox chkAra;
-    chkAra.setChecked(allEntries);
-    QLineEdit Text1;
-    QPlainTextEdit txtAnlam;
-    kelamor::ListView ListView1(kelamor::headwordListColumns(), lock);
-    kelamor::ListView ListView2(kelamor::entryListColumns(), lock);
-    ListView1.addRow(listed);
-    kelamor::DictionaryHandles handles;
-    handles.database = kelamor::Dictionary::open(dictionaryPath());
-    kelamor::LookupState state;
-    state.currentWordId = word[1].queryText();
-    kelamor::LookupViews views(handles, state,
-                               kelamor::LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam,
-                                                       ListView1, ListView2});
+    kelamor::LookupWidgets lookup;
+    lookup.chkAra.setChecked(allEntries);
+    lookup.ListView1.addRow(listed);
+    lookup.handles.database = kelamor::Dictionary::open(dictionaryPath());
+    const QString text = lookup.views.showEntriesOf(word[1].queryText());
 
-    views.FillEntryList();
-    const QString text = views.ComposeMeaning();
-
-    require(txtAnlam.toPlainText().size() <= text.size(), "the box shows the composed text");
-    std::optional<int> selected;
-    kelamor::step([&] { selected = ListView2.selectedRow(); });
+    require(lookup.txtAnlam.toPlainText().size() <= text.size(), "the box shows the composed text");
+    const std::optional<int> selected =
+        kelamor::attempt([&] { return lookup.ListView2.selectedRow(); });
     if (selected) {
-        require(text.startsWith(ListView2.rowText(*selected) + QStringLiteral(" :\r\n")),
+        require(text.startsWith(lookup.ListView2.rowText(*selected) + QStringLiteral(" :\r\n")),
                 "the meaning begins with the selected entry's title line");
     }
     return 0;

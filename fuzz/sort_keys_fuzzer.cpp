@@ -18,7 +18,7 @@
 #include <optional>
 
 using kelamor::fuzz::require;
-namespace sorting = kelamor::mdlLVSırala;
+namespace sorting = kelamor::lists;
 
 namespace {
 

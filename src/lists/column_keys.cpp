@@ -87,7 +87,7 @@ std::optional<double> NumberKeys::read(QStringView text) const {
 QString NumberKeys::key(double magnitude, bool negative) const {
     if (decimalPoint_.size() != 1) {
         const QString pattern = text::formatNumberPattern(magnitude);
-        return negative ? u'&' + mdlLVSırala::ComplementDigits(pattern) : pattern;
+        return negative ? u'&' + lists::ComplementDigits(pattern) : pattern;
     }
     // to_chars rounds to the tenth decimal exactly as printf does; the integer part is
     // padded to twenty digits and a longer one grows the key. Written in one go, as the
@@ -97,7 +97,7 @@ QString NumberKeys::key(double magnitude, bool negative) const {
                                             std::chars_format::fixed, kPatternDecimals);
     if (error != std::errc()) {
         const QString pattern = text::formatNumberPattern(magnitude);
-        return negative ? u'&' + mdlLVSırala::ComplementDigits(pattern) : pattern;
+        return negative ? u'&' + lists::ComplementDigits(pattern) : pattern;
     }
     const auto length = static_cast<qsizetype>(end - digits.data());
     const qsizetype padding = length < kPatternWidth ? kPatternWidth - length : 0;

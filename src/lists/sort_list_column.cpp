@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace kelamor::mdlLVSırala {
+namespace kelamor::lists {
 
 namespace {
 
@@ -73,9 +73,8 @@ void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool ord
         putBack = true;
         step([&] {
             const NumberKeys keys;
-            list.visitColumnCells(sortKey, [&keys](ListCell& cell) {
-                step([&] { putKey(cell, keys.keyOf(cell.text)); });
-            });
+            list.visitColumnCells(sortKey,
+                                  [&keys](ListCell& cell) { putKey(cell, keys.keyOf(cell.text)); });
         });
     } else if (kind == ColumnDataKind::Date) {
         putBack = true;
@@ -118,10 +117,7 @@ void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool ord
     // the order of the visit does not matter, and the list's stored order is the quick
     // one after a sort.
     if (putBack) {
-        step([&] {
-            list.visitColumnCells(sortKey,
-                                  [](ListCell& cell) { step([&] { putTextBack(cell); }); });
-        });
+        step([&] { list.visitColumnCells(sortKey, [](ListCell& cell) { putTextBack(cell); }); });
     }
 }
 
@@ -140,4 +136,4 @@ QString ComplementDigits(QStringView text) {
     return complement;
 }
 
-}  // namespace kelamor::mdlLVSırala
+}  // namespace kelamor::lists

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringView>
 
-namespace kelamor::mdlLVSırala {
+// The design's module mdlLVSırala.
+namespace kelamor::lists {
 
 // What the cells of the sorted column hold; any other value reads them as text.
 enum ColumnDataKind : qint32 { Text = 0, Number = 1, Date = 2 };
@@ -28,4 +29,4 @@ void SortListColumn(ListView& list, qint16 column, ColumnDataKind kind, bool ord
 // "012.5-" gives "987.4 ".
 QString ComplementDigits(QStringView text);
 
-}  // namespace kelamor::mdlLVSırala
+}  // namespace kelamor::lists

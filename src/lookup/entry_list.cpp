@@ -35,9 +35,7 @@ void LookupViews::FillEntryList() {
     step([&] { entries = handles_.database.entriesOf(state_.currentWordId); });
     // 3. No rows, or a set that cannot be opened or counted: the list stays empty and
     // everything else keeps its value.
-    bool hasRows = false;
-    step([&] { hasRows = entries.recordCount() > 0; });
-    if (!hasRows) {
+    if (!attempt([&] { return entries.recordCount() > 0; }).value_or(false)) {
         step([&] { entries.close(); });
         return;
     }
@@ -45,10 +43,9 @@ void LookupViews::FillEntryList() {
     step([&] { entries.moveLast(); });
     step([&] { entries.moveFirst(); });
     // 5. One list row for each result row.
-    qint64 rows = 0;
-    step([&] { rows = entries.recordCount(); });
+    const qint64 rows = attempt([&] { return entries.recordCount(); }).value_or(0);
     std::optional<HeadwordNotes> headwordNotes;
-    for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+    for (qint64 row = 0; row <= rows - 1; ++row) {
         // 5.1 The columns into the current entry fields.
         readInto(entry.HEAD_MULT, entries, "HEAD_MULT");
         readInto(entry.SUFFIX, entries, "SUFFIX");
@@ -62,16 +59,12 @@ void LookupViews::FillEntryList() {
             headwordNotes = HeadwordNotes{entry.PLURAL, entry.SPECIAL};
         }
         // 5.2 The row: the entry's text, with its suffix when it has one.
-        when([&] { return entry.SUFFIX.differsFromText(u""); },
-             [&] {
-                 step([&] {
-                     state_.currentListRow = list.addRow(
-                         entry.HEAD_MULT.joined() + QStringLiteral(", -") + entry.SUFFIX.joined());
-                 });
-             },
-             [&] {
-                 step([&] { state_.currentListRow = list.addRow(rowTextOf(entry.HEAD_MULT)); });
-             });
+        if (entry.SUFFIX.differsFromText(u"")) {
+            state_.currentListRow = list.addRow(entry.HEAD_MULT.joined() + QStringLiteral(", -") +
+                                                entry.SUFFIX.joined());
+        } else {
+            state_.currentListRow = list.addRow(rowTextOf(entry.HEAD_MULT));
+        }
         // 5.3 Its sub-items.
         step([&] { SubItems(list, state_.currentListRow, 1, entry.WORD_ID); });
         step([&] { SubItems(list, state_.currentListRow, 2, entry.MULT_NO); });
@@ -84,23 +77,18 @@ void LookupViews::FillEntryList() {
     // own row; a word without one falls back to the last row read.
     state_.headwordNotes = headwordNotes.value_or(HeadwordNotes{entry.PLURAL, entry.SPECIAL});
     // 6. Order the rows by entry number, as numbers.
-    step([&] {
-        mdlLVSırala::SortListColumn(list, kEntryNumberColumn, mdlLVSırala::Number, false,
-                                    mdlLVSırala::ByFlagMode);
-    });
+    lists::SortListColumn(list, kEntryNumberColumn, lists::Number, false, lists::ByFlagMode);
     // 7. Select the current row.
-    when([&] { return isAllEntriesMode(); },
-         [&] {
-             const ListView& headwords = controls_.ListView1;
-             step([&] { controls_.Text1.setText(headwords.rowText(headwords.selectedRow())); });
-             step([&] { Module1::SelectByPrefix(list, controls_.Text1); });
-         },
-         [&] {
-             step([&] {
-                 const int selected = list.selectedRow();
-                 list.selectRow(selected);
-             });
-         });
+    if (isAllEntriesMode()) {
+        const ListView& headwords = controls_.ListView1;
+        step([&] { controls_.Text1.setText(headwords.rowText(headwords.selectedRow())); });
+        lookup::SelectByPrefix(list, controls_.Text1);
+    } else {
+        step([&] {
+            const int selected = list.selectedRow();
+            list.selectRow(selected);
+        });
+    }
     // 8. The selected row's entry number becomes the current entry number.
     step([&] { state_.currentEntryNumber = list.subItemText(list.selectedRow(), 2); });
     // 9. Close the set.

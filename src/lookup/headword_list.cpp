@@ -31,34 +31,22 @@ std::optional<qint64> rowsNeeded(const std::optional<double>& limit) {
     return std::nullopt;
 }
 
-// Closes the set, if it is still open, when the fill is left: a failed step ends the
-// fill at once, and no set may outlive its view.
-class CloseWhenLeft {
-  public:
-    explicit CloseWhenLeft(ResultSet& set) : set_(set) {}
-    CloseWhenLeft(const CloseWhenLeft&) = delete;
-    CloseWhenLeft& operator=(const CloseWhenLeft&) = delete;
-    ~CloseWhenLeft() {
-        if (set_.isOpen()) {
-            step([&] { set_.close(); });
-        }
-    }
-
-  private:
-    ResultSet& set_;
-};
-
 }  // namespace
 
-bool LookupViews::isAllEntriesMode() const {
-    return controls_.chkAra.isChecked();
+void LookupViews::FillHeadwordList() {
+    // Its first failing step ends the fill; the set is closed on the way out all the same,
+    // as no set may outlive its view.
+    step([&] { fillHeadwords(); });
+    ResultSet& headwords = handles_.headwordSet;
+    if (headwords.isOpen()) {
+        step([&] { headwords.close(); });
+    }
 }
 
-void LookupViews::FillHeadwordList() {
+void LookupViews::fillHeadwords() {
     ListView& list = controls_.ListView1;
     ResultSet& headwords = handles_.headwordSet;
 
-    const CloseWhenLeft closeWhenLeft(headwords);
     // 1. Clear the rows.
     list.clearRows();
     // 2, 3. Query the rows at or after the search text into the headword set.
@@ -80,7 +68,7 @@ void LookupViews::FillHeadwordList() {
     headwords.moveFirst();
     const qint64 rows = headwords.recordCount();
     // 6. List them, up to the limit.
-    for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+    for (qint64 row = 0; row <= rows - 1; ++row) {
         state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));
         SubItems(list, state_.currentListRow, 1, headwords.value("WORD_ID"));
         headwords.moveNext();

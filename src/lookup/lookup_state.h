@@ -33,7 +33,6 @@ struct LookupState {
     CurrentEntryFields entry;
     HeadwordNotes headwordNotes;
     int currentListRow = 0;  // the row a list fill added last (1-based)
-    qint64 rowCounter = 0;   // the counter of the three fill loops
 };
 
 }  // namespace kelamor

@@ -1,6 +1,11 @@
-// The three views that one lookup rebuilds, in this order: the headword list, the entry
-// list of the selected word, and the meaning text of the selected entry. Each works from
-// what the one before left in the lookup state and in the lists.
+// The lookups of the window and the three views they rebuild, in this order: the
+// headword list, the entry list of the selected word, and the meaning text of the
+// selected entry. Each view works from what the one before left in the lookup state and
+// in the lists.
+//
+// The window, the tests, the benchmarks and the fuzzers all run a lookup through the
+// three functions at the top of LookupViews (lookUp, showEntriesOf, showMeaningOf); the
+// window adds only its redraw lock, the lists' layout and its signal.
 #pragma once
 
 #include "lookup/lookup_state.h"
@@ -32,9 +37,25 @@ class LookupViews {
     LookupViews(DictionaryHandles& handles, LookupState& state, LookupControls controls)
         : handles_(handles), state_(state), controls_(controls) {}
 
+    // --- the lookups ---
+    // Each reads one state of the dictionary (a snapshot for its length) and runs its
+    // views one after another; a failure in one view never stops the next, and none
+    // escapes. Each gives the meaning text it wrote (line breaks CR LF).
+
+    // A lookup of the search text (Enter, the button, a change of the text or the mode):
+    // the headword list, the entry list of its word, the meaning of its entry.
+    QString lookUp();
+    // The entries of a word (a click on a headword): `wordId` becomes the current word,
+    // then the entry list and the meaning of its entry.
+    QString showEntriesOf(const QString& wordId);
+    // The meaning alone (a click on an entry): `entryNumber` becomes the current entry
+    // number, then the meaning text.
+    QString showMeaningOf(const QString& entryNumber);
+
+    // --- the views ---
     // Lists the headwords (or, in the all-entries mode, all entries) at or after the
     // search text, up to the limit, selects the first and makes its word current. Its
-    // first failing step ends it (StepFailed propagates); it never leaves its set open.
+    // first failing step ends it; it never leaves its set open.
     void FillHeadwordList();
 
     // How the headword query is asked. Bounded (the default) asks the engine for no more
@@ -54,6 +75,8 @@ class LookupViews {
 
   private:
     bool isAllEntriesMode() const;
+    // The body of FillHeadwordList, which raises at its first failing step.
+    void fillHeadwords();
 
     DictionaryHandles& handles_;
     LookupState& state_;

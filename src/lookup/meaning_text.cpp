@@ -123,23 +123,23 @@ QString originNote(const Composition& c) {
 
 // 7.1 The header labels of a headword's first sense: the notes, then the row's labels.
 void buildHeaderLabels(Composition& c) {
-    when([&] { return isFirstSense(c.senses); },
-         [&] {
-             step([&] {
-                 c.headerLabels = meaning::joinWithSpaces(
-                     {c.notes.PLURAL, c.notes.SPECIAL, c.senses.value(kLabelColumns[0]),
-                      c.senses.value(kLabelColumns[1]), c.senses.value(kLabelColumns[2]),
-                      c.senses.value(kLabelColumns[3]), c.senses.value(kLabelColumns[4]),
-                      c.senses.value(kLabelColumns[5]), c.senses.value(kLabelColumns[6])});
-             });
-         });
+    if (attempt([&] { return isFirstSense(c.senses); }).value_or(true)) {
+        step([&] {
+            c.headerLabels = meaning::joinWithSpaces(
+                {c.notes.PLURAL, c.notes.SPECIAL, c.senses.value(kLabelColumns[0]),
+                 c.senses.value(kLabelColumns[1]), c.senses.value(kLabelColumns[2]),
+                 c.senses.value(kLabelColumns[3]), c.senses.value(kLabelColumns[4]),
+                 c.senses.value(kLabelColumns[5]), c.senses.value(kLabelColumns[6])});
+        });
+    }
 }
 
 // 7.2 The sense labels, rebuilt only on a row that has a label: a sense without labels
 // shows those of the nearest earlier one.
 void buildSenseLabels(Composition& c) {
-    when([&] { return hasLabel(c.senses); },
-         [&] { step([&] { c.senseLabels = labelsOf(c.senses); }); });
+    if (attempt([&] { return hasLabel(c.senses); }).value_or(true)) {
+        step([&] { c.senseLabels = labelsOf(c.senses); });
+    }
 }
 
 // 7.3 The space clean-up, on every row: runs of three spaces, then of two, become one,
@@ -157,9 +157,11 @@ void cleanUpSpaces(Composition& c) {
 // has an origin note.
 void appendHeaderLines(Composition& c) {
     const QString headerLine = kIndent + c.headerLabels + kLineBreak;
-    when([&] { return originNote(c) != u""; },
-         [&] { step([&] { c.text += headerLine + kIndent + originNote(c) + kLineBreak; }); },
-         [&] { c.text += headerLine; });
+    if (attempt([&] { return originNote(c) != u""; }).value_or(true)) {
+        step([&] { c.text += headerLine + kIndent + originNote(c) + kLineBreak; });
+    } else {
+        c.text += headerLine;
+    }
 }
 
 // 7.5 The sense line: its labels in brackets, unless it is a headword's first sense
@@ -169,22 +171,22 @@ void appendSenseLine(Composition& c) {
         return kIndent + c.senses.value("SENSE_NO").joined() + kNumberEnd + labels +
                c.senses.value("MEANING").joined();
     };
-    when([&] { return isFirstSense(c.senses); },
-         [&] { step([&] { c.text += senseLine(QString()); }); },
-         [&] {
-             const QString labels =
-                 c.senseLabels != u"" ? kLabelsStart + c.senseLabels + kLabelsEnd : QString();
-             step([&] { c.text += senseLine(labels); });
-         });
+    if (attempt([&] { return isFirstSense(c.senses); }).value_or(true)) {
+        step([&] { c.text += senseLine(QString()); });
+    } else {
+        const QString labels =
+            c.senseLabels != u"" ? kLabelsStart + c.senseLabels + kLabelsEnd : QString();
+        step([&] { c.text += senseLine(labels); });
+    }
 }
 
 // 7.6 The example sentence, on a line of its own.
 void appendSentence(Composition& c) {
-    when([&] { return c.senses.value("CÜMLE").differsFromText(u""); },
-         [&] {
-             step([&] { c.text += kLineBreak + c.senses.value("CÜMLE").joined() + kLineBreak; });
-         },
-         [&] { c.text += kLineBreak; });
+    if (attempt([&] { return c.senses.value("CÜMLE").differsFromText(u""); }).value_or(true)) {
+        step([&] { c.text += kLineBreak + c.senses.value("CÜMLE").joined() + kLineBreak; });
+    } else {
+        c.text += kLineBreak;
+    }
 }
 
 }  // namespace
@@ -208,11 +210,13 @@ QString LookupViews::ComposeMeaning() {
         step([&] { senses.moveFirst(); });
         // 7. One block for each sense.
         const qint64 rows = attempt([&] { return senses.recordCount(); }).value_or(0);
-        for (state_.rowCounter = 0; state_.rowCounter <= rows - 1; ++state_.rowCounter) {
+        for (qint64 row = 0; row <= rows - 1; ++row) {
             buildHeaderLabels(c);
             buildSenseLabels(c);
             cleanUpSpaces(c);
-            when([&] { return isFirstSense(senses); }, [&] { appendHeaderLines(c); });
+            if (attempt([&] { return isFirstSense(senses); }).value_or(true)) {
+                appendHeaderLines(c);
+            }
             appendSenseLine(c);
             appendSentence(c);
             // 7.7 On to the next sense.

@@ -8,13 +8,10 @@
 
 #include <optional>
 
-namespace Module1 {
+namespace kelamor::lookup {
 
-using kelamor::step;
-
-void SelectByPrefix(kelamor::ListView& list, const QLineEdit& textBox) {
-    std::optional<int> found;
-    step([&] { found = list.findByText(textBox.text()); });  // a failed find finds nothing
+void SelectByPrefix(ListView& list, const QLineEdit& textBox) {
+    const std::optional<int> found = list.findByText(textBox.text());
     if (!found) {
         return;
     }
@@ -22,4 +19,4 @@ void SelectByPrefix(kelamor::ListView& list, const QLineEdit& textBox) {
     step([&] { list.selectRow(*found); });
 }
 
-}  // namespace Module1
+}  // namespace kelamor::lookup

@@ -7,10 +7,11 @@ namespace kelamor {
 class ListView;
 }
 
-namespace Module1 {
+// SelectByPrefix and DictionaryPath (store/dictionary_path.h) make the design's Module1.
+namespace kelamor::lookup {
 
 // Finds the row, scrolls it into view and selects it; when no row begins with the text,
 // nothing changes. Every step may fail alone.
-void SelectByPrefix(kelamor::ListView& list, const QLineEdit& textBox);
+void SelectByPrefix(ListView& list, const QLineEdit& textBox);
 
-}  // namespace Module1
+}  // namespace kelamor::lookup

@@ -1,9 +1,14 @@
 // The failure policy of the program: every step may fail alone.
 //
 // A step that fails is skipped and the next one runs; nothing is reported to the user.
-// Failures are one exception type, StepFailed, raised only at the boundary layers (the
-// database engine, the value rules, the list operations, the text services). Anything
-// else that escapes a step is a bug and propagates.
+// Failures are one exception type, StepFailed, raised by the operations that can fail
+// (the database engine, the value rules, the list operations, the Turkish collator, and
+// the tools and importer for what they report); the text services give std::optional
+// instead. Two primitives catch it: step() for a statement and attempt() for an
+// expression. A test whose value cannot be had counts as true, which reads at the call
+// site as `if (attempt(test).value_or(true))`. failureOf() gives the failure itself and
+// belongs at the edges that show or log it. Anything else that escapes is a bug and
+// propagates.
 #pragma once
 
 #include <QLoggingCategory>
@@ -28,8 +33,8 @@ class StepFailed : public std::runtime_error {
 // Raises StepFailed with the given reason.
 [[noreturn]] void fail(const std::string& why);
 
-// Runs `f` and gives its failure, if it failed; for the few places that show the
-// reason to the user (the open at start, the command-line tools).
+// Runs `f` and gives its failure, if it failed; for the edges that show or log the
+// reason (the open at start, the command-line tools, the re-open of a changed file).
 template <std::invocable F>
 std::optional<StepFailed> failureOf(F&& f) {
     try {
@@ -59,28 +64,6 @@ requires(!std::is_void_v<std::invoke_result_t<F>>)
     std::optional<std::remove_cvref_t<std::invoke_result_t<F>>> result;
     step([&] { result.emplace(std::forward<F>(f)()); });
     return result;
-}
-
-// A test that guards steps. When the test's value cannot be had, the guarded steps run
-// and the other branch is skipped, as when the test had been true.
-template <std::invocable Test, std::invocable Then, std::invocable Otherwise>
-void when(Test&& test, Then&& then, Otherwise&& otherwise) {
-    bool holds = true;
-    try {
-        holds = std::forward<Test>(test)();
-    } catch (const StepFailed& failure) {
-        qCDebug(lcSteps, "test could not be had, its steps run: %s", failure.what());
-    }
-    if (holds) {
-        std::forward<Then>(then)();
-    } else {
-        std::forward<Otherwise>(otherwise)();
-    }
-}
-
-template <std::invocable Test, std::invocable Then>
-void when(Test&& test, Then&& then) {
-    when(std::forward<Test>(test), std::forward<Then>(then), [] {});
 }
 
 }  // namespace kelamor

@@ -8,17 +8,13 @@
 
 #include <algorithm>
 
-namespace Module1 {
+namespace kelamor {
 
 QString DictionaryPath() {
     // applicationDirPath() resolves /proc/self/exe, so a symlink to the program still
     // finds the dictionary beside the real file.
     return QCoreApplication::applicationDirPath() + u'/' + QStringLiteral("Kelamor.mdb");
 }
-
-}  // namespace Module1
-
-namespace kelamor {
 
 namespace {
 

@@ -7,14 +7,11 @@
 
 #include <vector>
 
-namespace Module1 {
-
-// The folder of the running program (symlinks resolved), a separator, "Kelamor.mdb".
-QString DictionaryPath();
-
-}  // namespace Module1
-
 namespace kelamor {
+
+// The folder of the running program (symlinks resolved), a separator, "Kelamor.mdb"; the
+// design's Module1.DictionaryPath.
+QString DictionaryPath();
 
 // One place looked at, and whether a folder stood where the file should be.
 struct TriedPlace {
@@ -34,7 +31,7 @@ QString userDictionaryPath();
 
 // The places in the order they are tried: `besideProgram`, the user's dictionary, then
 // kelamor/Kelamor.mdb in each folder of $XDG_DATA_DIRS.
-std::vector<QString> dictionaryPlaces(const QString& besideProgram = Module1::DictionaryPath());
+std::vector<QString> dictionaryPlaces(const QString& besideProgram = DictionaryPath());
 
 // The first place that holds a file (a symlink to one counts; a folder does not). Only
 // looks: nothing is opened, created or written.

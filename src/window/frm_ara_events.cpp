@@ -40,13 +40,10 @@ void frmAra::RefreshLookup() {
         // 1. Lock the window's redrawing. The requests for the controls after it are
         // refused, since the window holds the lock already.
         const RedrawLocker locked(redrawLock_, *this, ListView1, ListView2, txtAnlam);
-        // The three views read one state of the file.
-        const Dictionary::Snapshot snapshot = handles_.database.snapshot();
-        // 2 to 5. The three views; a failure in one never stops the next.
-        step([&] { views_.FillHeadwordList(); });
-        step([&] { views_.FillEntryList(); });
-        step([&] { views_.ComposeMeaning(); });
-        // 6. The lock is released here, with the lists laid out for the frame.
+        // 2 to 5. The three views.
+        views_.lookUp();
+        // 6. The lists lay out their new rows; the lock ends with this scope, and the
+        // frame that follows paints them once.
         layOutPendingLists();
     }
     Q_EMIT lookupRefreshed();
@@ -109,10 +106,7 @@ void frmAra::ListView1_ItemClick() {
         return;
     }
     const RedrawLocker locked(redrawLock_, ListView1);
-    const Dictionary::Snapshot snapshot = handles_.database.snapshot();
-    state_.currentWordId = *wordId;
-    views_.FillEntryList();
-    views_.ComposeMeaning();
+    views_.showEntriesOf(*wordId);
     layOutPendingLists();
 }
 
@@ -123,9 +117,7 @@ void frmAra::ListView2_ItemClick() {
         return;
     }
     const RedrawLocker locked(redrawLock_, ListView2);
-    const Dictionary::Snapshot snapshot = handles_.database.snapshot();
-    state_.currentEntryNumber = *entryNumber;
-    views_.ComposeMeaning();
+    views_.showMeaningOf(*entryNumber);
     layOutPendingLists();
 }
 

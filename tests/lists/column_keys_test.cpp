@@ -27,13 +27,13 @@ QString keyByTheRule(QStringView text) {
     if (*number >= 0) {
         return text::formatNumberPattern(*number == 0 ? 0.0 : *number);
     }
-    return u'&' + mdlLVSırala::ComplementDigits(text::formatNumberPattern(0 - *number));
+    return u'&' + lists::ComplementDigits(text::formatNumberPattern(0 - *number));
 }
 
 TEST(ColumnKeys, ComplementsDigitsAndHyphens) {
-    EXPECT_EQ(mdlLVSırala::ComplementDigits(u"012.5-"), QStringLiteral("987.4 "));
-    EXPECT_EQ(mdlLVSırala::ComplementDigits(u"9,0&a"), QStringLiteral("0,9&a"));
-    EXPECT_EQ(mdlLVSırala::ComplementDigits(u""), QString());
+    EXPECT_EQ(lists::ComplementDigits(u"012.5-"), QStringLiteral("987.4 "));
+    EXPECT_EQ(lists::ComplementDigits(u"9,0&a"), QStringLiteral("0,9&a"));
+    EXPECT_EQ(lists::ComplementDigits(u""), QString());
 }
 
 TEST(ColumnKeys, NumberKeysAsTheExamplesGiveThem) {

@@ -436,8 +436,8 @@ TEST(ListAccessibility, ScreenReadersHearOnlyTheColumnsThatShow) {
         // works on it.
         const int last = list.columnCount() - 1;
         EXPECT_EQ(list.subItemText(2, last), c.firstRowCells.back());
-        mdlLVSırala::SortListColumn(list, static_cast<qint16>(last + 1), mdlLVSırala::Text, false,
-                                    mdlLVSırala::AscendingMode);
+        lists::SortListColumn(list, static_cast<qint16>(last + 1), lists::Text, false,
+                              lists::AscendingMode);
         EXPECT_EQ(list.rowText(1), c.firstRowCells.front());
 
         const AccessibleList heard = readAloud(list);

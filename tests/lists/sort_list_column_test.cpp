@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace kelamor::mdlLVSırala {
+namespace kelamor::lists {
 namespace {
 
 using testing::PinnedLocale;
@@ -271,4 +271,4 @@ TEST_F(SortTest, PointerAndLockAreAsBefore) {
 }
 
 }  // namespace
-}  // namespace kelamor::mdlLVSırala
+}  // namespace kelamor::lists

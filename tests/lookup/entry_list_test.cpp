@@ -78,7 +78,7 @@ TEST_F(EntryList, AllEntriesModeLandsOnTheEntrySelectedInTheHeadwordList) {
     // entry list is word 9's again and no row of it begins with "kitapçı": the selection
     // stays on the first row added, which the sort has moved below the other.
     txtAranacak.setText(u"kitapç"_s);
-    EXPECT_THROW(views.FillHeadwordList(), StepFailed);
+    views.FillHeadwordList();
     ASSERT_EQ(ListView1.rowText(*selectedRow(ListView1)), u"kitapçı"_s);
     views.FillEntryList();
     EXPECT_EQ(Text1.text(), u"kitapçı"_s);

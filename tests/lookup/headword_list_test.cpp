@@ -101,7 +101,7 @@ TEST_F(HeadwordList, ANullWordIdEndsTheFillAndClosesTheSet) {
     open(wordRow(u"bir"_s, u"1"_s, u"0"_s) + wordRow(u"iki"_s, {}, u"0"_s) +
          wordRow(u"üç"_s, u"3"_s, u"0"_s));
     state.currentWordId = u"earlier"_s;
-    EXPECT_THROW(views.FillHeadwordList(), StepFailed);
+    views.FillHeadwordList();
     EXPECT_EQ(rowTexts(ListView1), QStringList({u"bir"_s, u"iki"_s}));
     EXPECT_EQ(ListView1.subItemText(2, 1), QString());
     EXPECT_EQ(state.currentWordId, u"earlier"_s);

@@ -5,11 +5,10 @@
 #include "lists/list_columns.h"
 #include "lists/list_view.h"
 #include "lookup/lookup_views.h"
-#include "platform/steps.h"
+#include "lookup/lookup_widgets.h"
 #include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
-#include "support/lookup_widgets.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,13 +29,10 @@ class LookupFixture : public ::testing::Test, protected LookupWidgets {
         handles.database = Dictionary::open(fixture_->path());
     }
 
-    // The three views one after another, as a lookup runs them: a failure in one never
-    // stops the next.
+    // A lookup of the search text, as the window runs it.
     QString lookUp(const QString& searchText) {
         txtAranacak.setText(searchText);
-        step([&] { views.FillHeadwordList(); });
-        views.FillEntryList();
-        return views.ComposeMeaning();
+        return views.lookUp();
     }
 
   private:

@@ -1,4 +1,4 @@
-// The failure policy: a failed step is skipped, an unknown test runs its guarded steps.
+// The failure policy: a failed step is skipped, a failed expression gives nothing.
 #include "platform/steps.h"
 
 #include <gtest/gtest.h>
@@ -25,28 +25,6 @@ TEST(Steps, FailedStepIsSkippedAndTheNextRuns) {
 
 TEST(Steps, OtherExceptionsAreBugsAndPropagate) {
     EXPECT_THROW(step([] { throw std::logic_error("bug"); }), std::logic_error);
-}
-
-TEST(Steps, WhenRunsTheBranchOfTheTestsValue) {
-    struct Case {
-        const char* name;
-        bool throws;
-        bool value;
-        const char* expected;
-    };
-    for (const Case& c : {Case{"true", false, true, "then"}, Case{"false", false, false, "else"},
-                          Case{"cannot be had", true, false, "then"}}) {
-        std::string trace;
-        when(
-            [&] {
-                if (c.throws) {
-                    fail("no value");
-                }
-                return c.value;
-            },
-            [&] { trace += "then"; }, [&] { trace += "else"; });
-        EXPECT_EQ(trace, c.expected) << c.name;
-    }
 }
 
 TEST(Steps, AttemptGivesTheValueOrNothingWhenTheStepFailed) {

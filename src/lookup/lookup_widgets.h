@@ -1,6 +1,7 @@
-// The window's controls that the lookup views work on, as real widgets offscreen and
-// without the window, with the dictionary handles, the lookup state and the views over
-// them: for the lookup tests and the lookup benchmark.
+// The window's controls that the lookup views work on, as real widgets without the
+// window (offscreen), with the dictionary handles, the lookup state and the views over
+// them: for what looks words up without showing the window (the lookup tests, the
+// benchmarks, the fuzzers, a console tool).
 #pragma once
 
 #include "lists/list_columns.h"
