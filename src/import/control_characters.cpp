@@ -11,13 +11,33 @@ bool isControl(QChar c) {
     return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n';
 }
 
+// Removes the control characters, and the spaces that their removal would leave doubled
+// or at an end of the text ("a \x7f b" is "a b", "a \x7f" is "a").
 qint64 removeFrom(QString& text) {
     if (!holdsControlCharacter(text)) {
         return 0;
     }
-    const qsizetype before = text.size();
-    text.removeIf(isControl);
-    return before - text.size();
+    QString kept;
+    kept.reserve(text.size());
+    qint64 removed = 0;
+    bool afterRemoved = false;  // nothing but spaces since a removed character
+    for (const QChar c : text) {
+        if (isControl(c)) {
+            ++removed;
+            afterRemoved = true;
+        } else if (c == u' ' && afterRemoved &&
+                   (kept.isEmpty() || kept.back() == u' ' || kept.back() == u'\n')) {
+            continue;
+        } else {
+            afterRemoved = afterRemoved && c == u' ';
+            kept += c;
+        }
+    }
+    while (afterRemoved && kept.endsWith(u' ')) {
+        kept.chop(1);
+    }
+    text = std::move(kept);
+    return removed;
 }
 
 }  // namespace

@@ -265,13 +265,14 @@ TEST(HostileStardictHeader, NumbersAreDigitsAndNothingElse) {
 }
 
 // Control characters but tab and line feed: an entry whose headword holds one is left
-// out, and they are removed from the senses, in every format; the summary counts both.
+// out, and they are removed from the senses (with the spaces that would stand doubled or
+// at an end), in every format; the summary counts both.
 const QString kControlNote =
     u"control characters: 1 entries left out for their headword, 3 removed from senses"_s;
 
 TEST(HostileControlCharacters, DictdLeavesOutTheHeadwordAndCleansTheSense) {
-    const testing::DictdFixture fixture(
-        {{u"ka\u0001lem"_s, u"yazı aracı"_s}, {u"defter"_s, u"yazı\u0000 def\u007fteri\u0001"_s}});
+    const testing::DictdFixture fixture({{u"ka\u0001lem"_s, u"yazı aracı"_s},
+                                         {u"defter"_s, u"yazı \u0000 def\u007fteri \u0001"_s}});
     const QString output = fixture.filePath(u"out.mdb"_s);
     const ToolRun run = runTool({fixture.indexPath(), output});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -282,7 +283,7 @@ TEST(HostileControlCharacters, DictdLeavesOutTheHeadwordAndCleansTheSense) {
 TEST(HostileControlCharacters, StardictLeavesOutTheHeadwordAndCleansTheSense) {
     using testing::field;
     const testing::StardictFixture fixture({{"ka\x01lem", field('m', "yazı aracı")},
-                                            {"defter", field('m', "yazı\x01 def\x7fteri\x1b")}});
+                                            {"defter", field('m', "yazı \x01 def\x7fteri \x1b")}});
     const QString output = fixture.filePath(u"out.mdb"_s);
     const ToolRun run = runTool({fixture.headerPath(), output});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -294,7 +295,7 @@ TEST(HostileControlCharacters, JsonLinesLeavesOutTheWordAndCleansTheSense) {
     const QByteArray lines =
         R"({"word": "ka\u0001lem", "lang_code": "tr", "senses": [{"glosses": ["yazı aracı"]}]})"
         "\n"
-        R"({"word": "defter", "lang_code": "tr", "senses": [{"glosses": ["yazı\u0000 def\u007fteri"], "examples": [{"text": "bir\u0007 defter"}]}]})"
+        R"({"word": "defter", "lang_code": "tr", "senses": [{"glosses": ["yazı \u0000 def\u007fteri"], "examples": [{"text": "bir defter \u0007"}]}]})"
         "\n";
     const testing::JsonLinesFolder folder;
     const QString output = folder.filePath(u"out.mdb"_s);
