@@ -126,6 +126,7 @@ QString plainTextOf(const Node& node) {
 // that they become senses.
 QString wikiPlainText(QStringView wiki) {
     QString text;
+    text.reserve(wiki.size() + 1);
     int listNumber = 0;
     for (QStringView line : wiki.split(u'\n')) {
         if (line.startsWith(u'#')) {
