@@ -464,6 +464,31 @@ ResultSet Database::openResultSet(std::string_view sql,
     return query.runWith(values);
 }
 
+void Database::forEachRow(std::string_view sql, std::initializer_list<QString> parameters,
+                          const std::function<void(std::span<const std::string_view>)>& row) const {
+    sqlite3* db = connection();
+    const StatementHandle statement = prepare(db, sql);
+    std::vector<DictionaryValue> values;
+    values.reserve(parameters.size());
+    for (const QString& parameter : parameters) {
+        values.push_back(DictionaryValue::text(parameter));
+    }
+    bindValues(statement.get(), values);
+    const int columns = sqlite3_column_count(statement.get());
+    std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
+    while (check(sqlite3_step(statement.get()), db) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column) {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+            const int bytes = sqlite3_column_bytes(statement.get(), column);
+            cells[static_cast<std::size_t>(column)] =
+                text != nullptr ? std::string_view(text, static_cast<std::size_t>(bytes))
+                                : std::string_view();
+        }
+        row(cells);
+    }
+}
+
 ReadTransaction Database::beginRead() const {
     sqlite3* db = connection();
     if (sqlite3_get_autocommit(db) == 0) {

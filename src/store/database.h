@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -92,6 +94,8 @@ class Query {
     Query& operator=(Query&&) noexcept;
     ~Query();
 
+    bool isPrepared() const { return statements_ != nullptr; }
+
     // Runs the query with ?1 to ?n bound to the values in order (texts, numbers, Null).
     ResultSet run(std::initializer_list<DictionaryValue> parameters) const;
 
@@ -163,6 +167,11 @@ class Database {
     Query prepareQuery(std::string_view sql) const;
     // Runs a query once, with each parameter bound as text, ?1 to ?n in order.
     ResultSet openResultSet(std::string_view sql, std::initializer_list<QString> parameters) const;
+    // Runs a query once with each parameter bound as text, and hands every row's columns
+    // to `row` as UTF-8 (Null as the empty text), valid during the call: for reading a
+    // whole table without making a value of each cell.
+    void forEachRow(std::string_view sql, std::initializer_list<QString> parameters,
+                    const std::function<void(std::span<const std::string_view>)>& row) const;
     // Begins a read transaction, or joins the one that is open.
     ReadTransaction beginRead() const;
     // Prepares a statement to run many times (the tools' inserts).

@@ -66,6 +66,38 @@ void checkColumns(const Database& database, std::string_view table, std::string_
     database.openResultSet(sql, {}).close();
 }
 
+// The headwords are read in the file's order (NOT INDEXED): the words' senses then lie
+// in the order they are looked up, where the headword index's order would visit them
+// at random and read the file many times over.
+//
+// Whether an index of SENSES begins with WORD_ID: without one, a look-up of one word's
+// senses reads the whole table.
+bool sensesAreIndexedByWord(const Database& database) {
+    bool indexed = false;
+    database.forEachRow(
+        "SELECT 1 FROM pragma_index_list('SENSES') AS list, pragma_index_info(list.name) AS info "
+        "WHERE info.seqno = 0 AND info.name = 'WORD_ID' LIMIT 1",
+        {}, [&](std::span<const std::string_view>) { indexed = true; });
+    return indexed;
+}
+
+// The query of the forms the file lists, or none when the file has no FORMS table of the
+// columns it reads: such a file is read as one without forms.
+Query formsQuery(const Database& database) {
+    Query query;
+    const auto failure = failureOf([&] {
+        query = database.prepareQuery(sqlOf(
+            "SELECT W.HEAD_MULT, F.TAGS FROM FORMS AS F JOIN WORDMULT AS W ON W.WORD_ID = "
+            "F.WORD_ID WHERE F.FORM = ?1 COLLATE ",
+            std::string(kTurkishCollation), " AND W.",
+            equalsParameter(database, "WORDMULT", "MULT_NO", 2), " ORDER BY W.HEAD_MULT, F.TAGS"));
+    });
+    if (failure) {
+        qCDebug(lcSteps, "the file's forms are not read: %s", failure->what());
+    }
+    return query;
+}
+
 }  // namespace
 
 std::optional<Dictionary::FileStamp> Dictionary::stampOf(const QString& path) {
@@ -86,6 +118,7 @@ Dictionary Dictionary::open(const QString& path) {
     Dictionary dictionary;
     dictionary.path_ = path;
     dictionary.opened_ = openAt(path);
+    dictionary.opened_.generation = ++dictionary.opens_;
     return dictionary;
 }
 
@@ -116,6 +149,15 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
             sqlOf("SELECT * FROM SENSES WHERE ", equalsParameter(database, "SENSES", "WORD_ID", 1),
                   " AND ", equalsParameter(database, "SENSES", "MULT_NO", 2),
                   " ORDER BY MULT_NO, SENSE_NO")),
+        .forms = formsQuery(database),
+        .headwordsWithParts =
+            sqlOf("SELECT HEAD_MULT, ",
+                  sensesAreIndexedByWord(database)
+                      ? "(SELECT S.WORD_TYPE1 FROM SENSES AS S WHERE S.WORD_ID = W.WORD_ID AND "
+                        "S.MULT_NO = W.MULT_NO ORDER BY S.SENSE_NO LIMIT 1)"
+                      : "NULL",
+                  " FROM WORDMULT AS W NOT INDEXED WHERE ",
+                  equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
     };
     return opened;
 }
@@ -132,7 +174,10 @@ const Dictionary::Opened& Dictionary::current() const {
     // A file moved away or deleted stays readable through the connection that has it
     // open, and a replacement that fails the checks (a half-copied file, another
     // program's) must not blank the views: the open one is kept until a good file comes.
-    const auto failure = failureOf([&] { opened_ = openAt(path_); });
+    const auto failure = failureOf([&] {
+        opened_ = openAt(path_);
+        opened_.generation = ++opens_;
+    });
     if (failure) {
         refused_ = now;
         qCDebug(lcSteps, "the dictionary at the path cannot be opened, the open one is read: %s",
@@ -161,6 +206,31 @@ ResultSet Dictionary::entriesOf(const QString& wordId) const {
 ResultSet Dictionary::sensesOf(const QString& wordId, const QString& entryNumber) const {
     return current().queries.senses.run(
         {DictionaryValue::text(wordId), DictionaryValue::text(entryNumber)});
+}
+
+void Dictionary::readHeadwords(
+    const std::function<void(std::string_view headword, std::string_view partOfSpeech)>& row)
+    const {
+    const Opened& opened = current();
+    opened.database.forEachRow(opened.queries.headwordsWithParts, {QStringLiteral("0")},
+                               [&](std::span<const std::string_view> cells) {
+                                   if (cells.size() == 2) {
+                                       row(cells[0], cells[1]);
+                                   }
+                               });
+}
+
+bool Dictionary::hasForms() const {
+    return current().queries.forms.isPrepared();
+}
+
+ResultSet Dictionary::formsOf(const QString& form) const {
+    return current().queries.forms.run(
+        {DictionaryValue::text(form), DictionaryValue::text(QStringLiteral("0"))});
+}
+
+quint64 Dictionary::generation() const {
+    return current().generation;
 }
 
 Dictionary::Snapshot Dictionary::snapshot() const {

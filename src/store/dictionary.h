@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kelamor {
 
@@ -41,6 +44,25 @@ class Dictionary {
     // Every column of the senses of one entry, ordered by MULT_NO, then SENSE_NO.
     ResultSet sensesOf(const QString& wordId, const QString& entryNumber) const;
 
+    // The root finder's reads.
+    //
+    // Every headword row (MULT_NO "0"): its HEAD_MULT and the WORD_TYPE1 of its first
+    // sense, as UTF-8 in file order, handed to `row` one at a time. The part of speech is
+    // empty where the entry has no sense, and for every row of a file without an index
+    // of the senses by word, whose look-up of each row's first sense would not stay
+    // linear.
+    void readHeadwords(const std::function<void(std::string_view headword,
+                                                std::string_view partOfSpeech)>& row) const;
+    // Whether the file lists inflected forms of its words (the optional FORMS table).
+    bool hasForms() const;
+    // The forms the file lists equal to `form` in Turkish order: the HEAD_MULT of the word
+    // each is a form of, and the source's grammatical TAGS. Fails when the file has no
+    // FORMS table.
+    ResultSet formsOf(const QString& form) const;
+    // A number that changes whenever the file is opened anew (a replaced file), so that
+    // what was read from the file can be read again.
+    quint64 generation() const;
+
     // Releases the file; closing a closed handle fails.
     void close() { opened_.database.close(); }
 
@@ -68,10 +90,12 @@ class Dictionary {
     // as the text it holds, else through VALUE_TEXT, the text the program gives its value,
     // which finds the same rows without the index.
     struct Queries {
-        Query headwordsOnly;  // ?1 search text, ?2 "0", ?3 row limit (-1: none)
-        Query allEntries;     // ?1 search text, ?2 row limit
-        Query entries;        // ?1 word id
-        Query senses;         // ?1 word id, ?2 entry number
+        Query headwordsOnly;             // ?1 search text, ?2 "0", ?3 row limit (-1: none)
+        Query allEntries;                // ?1 search text, ?2 row limit
+        Query entries;                   // ?1 word id
+        Query senses;                    // ?1 word id, ?2 entry number
+        Query forms;                     // ?1 form; never prepared for a file without FORMS
+        std::string headwordsWithParts;  // ?1 "0"; run once per read of the lexicon
     };
 
     // What tells one version of the file from another: which file the path names, its
@@ -92,6 +116,7 @@ class Dictionary {
         Database database;
         Queries queries;
         std::optional<FileStamp> stamp;
+        quint64 generation = 0;
     };
     static Opened openAt(const QString& path);
 
@@ -108,6 +133,8 @@ class Dictionary {
     // The stamp of the path (none: no file) when its file last failed to open; that file
     // is not tried again until the path holds another.
     mutable std::optional<std::optional<FileStamp>> refused_;
+    // How many times a file was opened at the path.
+    mutable quint64 opens_ = 0;
     // Snapshots in force: while there is one, the open file is read as it is.
     mutable int snapshots_ = 0;
 };

@@ -196,5 +196,72 @@ TEST(Dictionary, ColumnTypesOfOtherToolsGiveTheSameRows) {
     }
 }
 
+// The root finder's reads: every headword row with its first sense's part of speech, in
+// one pass; and the inflected forms of the optional FORMS table.
+TEST(Dictionary, ReadsEveryHeadwordWithThePartOfSpeechOfItsFirstSense) {
+    const auto fixture = FixtureDictionary::withData(
+        uR"(INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES
+                ('kitap', '1', '0'), ('kitap evi', '1', '1'), ('gelmek', '2', '0'),
+                ('ıslak', '3', '0');
+            INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1) VALUES
+                ('1', '0', 2, 'sıfat'), ('1', '0', 1, 'isim'), ('1', '1', 1, 'zarf'),
+                ('2', '0', 1, 'fiil');)"_s);
+    const Dictionary dictionary = Dictionary::open(fixture.path());
+    QStringList rows;
+    dictionary.readHeadwords([&](std::string_view headword, std::string_view partOfSpeech) {
+        rows.append(
+            QString::fromUtf8(headword.data(), static_cast<qsizetype>(headword.size())) + u'/' +
+            QString::fromUtf8(partOfSpeech.data(), static_cast<qsizetype>(partOfSpeech.size())));
+    });
+    EXPECT_EQ(rows, (QStringList{u"kitap/isim"_s, u"gelmek/fiil"_s, u"ıslak/"_s}));
+
+    // Without an index of the senses by word, the part of speech is not looked up.
+    QString schema = testing::schemaSql();
+    schema.remove(u"CREATE INDEX SENSES_BY_ENTRY ON SENSES (WORD_ID, MULT_NO, SENSE_NO);"_s);
+    const auto unindexed = FixtureDictionary::fromSql(schema +
+                                                      uR"(
+            INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES ('kitap', '1', '0');
+            INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1)
+                VALUES ('1', '0', 1, 'isim');)"_s);
+    rows.clear();
+    Dictionary::open(unindexed.path())
+        .readHeadwords([&](std::string_view headword, std::string_view partOfSpeech) {
+            rows.append(
+                QString::fromUtf8(headword.data(), static_cast<qsizetype>(headword.size())) + u'/' +
+                QString::number(partOfSpeech.size()));
+        });
+    EXPECT_EQ(rows, QStringList{u"kitap/0"_s});
+}
+
+TEST(Dictionary, ReadsTheListedFormsWhereTheFileHasThem) {
+    const QString words =
+        uR"(INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES
+                ('gitmek', '7', '0'), ('gitmek üzere', '7', '1');)"_s;
+    const auto without = FixtureDictionary::withData(words);
+    EXPECT_FALSE(Dictionary::open(without.path()).hasForms());
+
+    const auto with =
+        FixtureDictionary::withData(words +
+                                    uR"(CREATE TABLE FORMS (FORM TEXT, WORD_ID TEXT, TAGS TEXT);
+                    CREATE INDEX FORMS_BY_FORM ON FORMS (FORM COLLATE TURKISH);
+                    INSERT INTO FORMS VALUES ('gittim', '7', 'past first-person'),
+                                             ('GİTTİ', '7', 'past'), ('gitti', '8', 'past');)"_s);
+    const Dictionary dictionary = Dictionary::open(with.path());
+    ASSERT_TRUE(dictionary.hasForms());
+    // Compared as the Turkish order does, and only with the word's own headword row.
+    ResultSet forms = dictionary.formsOf(u"gitti"_s);
+    ASSERT_GT(forms.recordCount(), 0);
+    forms.moveLast();
+    EXPECT_EQ(forms.recordCount(), 1);
+    forms.moveFirst();
+    EXPECT_EQ(forms.value("HEAD_MULT").joined(), u"gitmek"_s);
+    EXPECT_EQ(forms.value("TAGS").joined(), u"past"_s);
+    forms.close();
+
+    // A FORMS table without the columns read is no part of the file's check.
+    const auto odd = FixtureDictionary::withData(words + u"CREATE TABLE FORMS (FORM TEXT);"_s);
+    EXPECT_FALSE(Dictionary::open(odd.path()).hasForms());
+}
+
 }  // namespace
 }  // namespace kelamor
