@@ -3,12 +3,13 @@
 // from the Enter key to the frame that shows it, with the paint events it takes; beside
 // it the same lookups with the headword query unbounded, the same prefix lookups against
 // a dictd server on this machine taken word by word in turn with the window's and with
-// the store's queries alone, start-up to a shown window, and the memory that ten
-// thousand lookups take.
+// the store's queries alone, start-up to a shown window, the memory that ten thousand
+// lookups take, and the root lookup (Ctrl+Enter) on inflected forms with the memory of
+// its finder.
 //
 // scale_bench --generated FILE --converted FILE [--dictd-port N] [--dictd-pid PID]
 //             [--dictd-database NAME] [--dictd-generated-database NAME]
-//             [--startup-probe PROGRAM] [--texts N] [--memory-lookups N]
+//             [--startup-probe PROGRAM] [--texts N] [--memory-lookups N] [--root-lookups N]
 //
 // It prints one table row for each figure, with the target and whether it is met;
 // scripts/bench starts the server, builds the files and prints the table with the date.
@@ -72,6 +73,7 @@ constexpr int kStartupRuns = 10;
 constexpr double kFrameTargetConvertedMs = 1.0;
 constexpr double kFrameTargetGeneratedMs = 1.5;
 constexpr double kPaintEventsTarget = 10;
+constexpr double kRootFinderMemoryTargetMb = 30.0;
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -236,11 +238,12 @@ class ShownWindow {
     // show it, then presses Enter in the search box and lets the window paint what the
     // lookup changed, as the event loop would: the offscreen platform paints into the
     // window's backing store as a screen would.
-    Timing lookUp(const QString& text) {
+    // With Ctrl (`modifiers`), the root lookup instead.
+    Timing lookUp(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         searchBox_->setText(text);
         settle();
         paints_.reset();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, modifiers, u"\r"_s);
         const double startProcessCpu = processCpuMilliseconds();
         const double startCpu = threadCpuMilliseconds();
         const Clock::time_point start = Clock::now();
@@ -265,6 +268,7 @@ class ShownWindow {
     }
 
     QString meaning() const { return meaningBox_->toPlainText(); }
+    QString searchText() const { return searchBox_->text(); }
     QString lastPainted() const { return lastPainted_; }
     // Lookups whose frame was followed by more painting once the event loop ran on.
     int unfinishedFrames() const { return unfinishedFrames_; }
@@ -328,6 +332,71 @@ LookupFigures timeLookups(ShownWindow& window, const QStringList& texts, std::si
     figures.frameCpu = distributionOf(std::move(framesCpu));
     figures.paintEvents = distributionOf(std::move(paintEvents));
     return figures;
+}
+
+// Ctrl+Enter on inflected forms of the dictionary's words: the first one, which makes
+// the root finder, apart from the others; and the memory the finder takes.
+struct RootLookupFigures {
+    double firstFrameMs = 0;
+    Distribution frame;
+    Distribution frameCpu;
+    Distribution lookup;
+    double rssGrowthMb = 0;
+    int rootsFound = 0;
+};
+
+// A plural ablative of the word by its last vowel ("ekhiket" -> "ekhiketlerden"): a form
+// the finder has to take apart, whatever the word.
+QString inflectedForm(const QString& word) {
+    for (qsizetype i = word.size() - 1; i >= 0; --i) {
+        if (QStringView(u"aıou").contains(word[i])) {
+            return word + u"lardan"_s;
+        }
+        if (QStringView(u"eiöü").contains(word[i])) {
+            return word + u"lerden"_s;
+        }
+    }
+    return word + u"lerden"_s;
+}
+
+RootLookupFigures timeRootLookups(ShownWindow& window, const QStringList& words) {
+    RootLookupFigures figures;
+    const double rssBefore = statusKilobytes("VmRSS");
+    std::vector<double> frames;
+    std::vector<double> framesCpu;
+    std::vector<double> lookups;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString form = inflectedForm(words[i].section(u' ', 0, 0));
+        const ShownWindow::Timing timing = window.lookUp(form, Qt::ControlModifier);
+        if (i == 0) {
+            figures.firstFrameMs = timing.frameMs;
+        } else {
+            frames.push_back(timing.frameMs);
+            framesCpu.push_back(timing.frameCpuMs);
+            lookups.push_back(timing.lookupMs);
+        }
+        figures.rootsFound += window.searchText() != form ? 1 : 0;
+    }
+    figures.rssGrowthMb = megabytes(statusKilobytes("VmRSS") - rssBefore);
+    figures.frame = distributionOf(std::move(frames));
+    figures.frameCpu = distributionOf(std::move(framesCpu));
+    figures.lookup = distributionOf(std::move(lookups));
+    return figures;
+}
+
+void printRootLookupRows(const QString& name, const RootLookupFigures& roots, int words) {
+    printRow(name, u"Ctrl+Enter -> finished frame, first (makes the root finder)"_s,
+             ms(roots.firstFrameMs));
+    printRow(name, u"Ctrl+Enter -> finished frame"_s, distributionText(roots.frame),
+             u"p95 <= 2 ms"_s, roots.frame.p95 <= kLookupTargetMs);
+    printRow(name, u"Ctrl+Enter -> finished frame, process CPU time"_s,
+             distributionText(roots.frameCpu));
+    printRow(name, u"Ctrl+Enter -> RefreshLookup returns"_s, distributionText(roots.lookup));
+    printRow(name, u"VmRSS growth over %1 root lookups, the finder's first making"_s.arg(words),
+             QString::number(roots.rssGrowthMb, 'f', 1) + u" MB"_s, u"<= 30 MB"_s,
+             roots.rssGrowthMb <= kRootFinderMemoryTargetMb);
+    printRow(name, u"forms whose root replaced the search text"_s,
+             u"%1 of %2"_s.arg(roots.rootsFound).arg(words));
 }
 
 // The literal way: the headword query unbounded, on the first texts, at least
@@ -713,6 +782,7 @@ struct Options {
     QString startupProbe;
     int texts = 1000;
     int memoryLookups = 10'000;
+    int rootLookups = 1000;  // Ctrl+Enter on the generated file; 0: none
     // Only the timed lookups, for a profiler's run: no literal baseline, start-up or dictd.
     bool lookupsOnly = false;
 };
@@ -821,6 +891,16 @@ void runGenerated(const Options& options) {
                  u"no growth (< 1 MB)"_s, growth < kGrowthAllowanceMb);
     }
 
+    if (options.rootLookups > 0) {
+        RootLookupFigures roots;
+        {
+            ShownWindow window(options.generated);
+            roots = timeRootLookups(window, texts.mid(0, options.rootLookups));
+        }
+        printRootLookupRows(
+            name, roots, static_cast<int>(std::min<qsizetype>(texts.size(), options.rootLookups)));
+    }
+
     if (!options.startupProbe.isEmpty()) {
         std::vector<double> runs;
         for (int i = 0; i < kStartupRuns; ++i) {
@@ -879,10 +959,12 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     const QCommandLineOption texts(u"texts"_s, u"Search texts per dictionary (1000)."_s, u"N"_s);
     const QCommandLineOption memory(u"memory-lookups"_s,
                                     u"Lookups before the memory is read (10000)."_s, u"N"_s);
+    const QCommandLineOption rootLookups(
+        u"root-lookups"_s, u"Ctrl+Enter lookups on the generated file (1000; 0: none)."_s, u"N"_s);
     const QCommandLineOption lookupsOnly(
         u"lookups-only"_s, u"Only the timed lookups (for a profiler): no baseline, no dictd."_s);
     parser.addOptions({generated, converted, port, pid, database, generatedDatabase, probe, texts,
-                       memory, lookupsOnly});
+                       memory, rootLookups, lookupsOnly});
     parser.addHelpOption();
     parser.process(arguments);
 
@@ -908,6 +990,9 @@ std::optional<Options> parseOptions(const QStringList& arguments) {
     }
     if (parser.isSet(memory)) {
         options.memoryLookups = std::max(1000, parser.value(memory).toInt());
+    }
+    if (parser.isSet(rootLookups)) {
+        options.rootLookups = std::max(0, parser.value(rootLookups).toInt());
     }
     if (options.generated.isEmpty() && options.converted.isEmpty()) {
         std::fputs("scale_bench: give --generated FILE, --converted FILE or both\n", stderr);

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -138,6 +139,8 @@ class DictionaryWriter::File {
                 "INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, "
                 "WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, \"CÜMLE\") "
                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+            forms_ = database_.prepareWrite(
+                "INSERT INTO FORMS (FORM, WORD_ID, TAGS) VALUES (?1, ?2, ?3)");
         }
     }
 
@@ -145,10 +148,12 @@ class DictionaryWriter::File {
 
     WriteStatement& entries() { return statement(entries_); }
     WriteStatement& senses() { return statement(senses_); }
+    WriteStatement& forms() { return statement(forms_); }
 
     void finish(ExistingFile existing) {
         entries_.reset();
         senses_.reset();
+        forms_.reset();
         for (const std::string& index : indexes_) {
             database_.execute(index);
         }
@@ -233,6 +238,7 @@ class DictionaryWriter::File {
     std::vector<std::string> indexes_;
     std::optional<WriteStatement> entries_;
     std::optional<WriteStatement> senses_;
+    std::optional<WriteStatement> forms_;
 };
 
 DictionaryWriter::DictionaryWriter(const QString& path, FileLayout layout)
@@ -247,6 +253,10 @@ QString DictionaryWriter::addWord(const WordRecord& word) {
     qint64 number = 0;
     for (const EntryRecord& entry : word.multiWordEntries) {
         addEntry(entry, wordIdValue, DictionaryValue::text(QString::number(++number)));
+    }
+    for (const FormRecord& form : word.forms) {
+        addFormRow(
+            std::array{DictionaryValue::text(form.form), wordIdValue, textOrNull(form.tags)});
     }
     ++nextWordId_;
     return wordId;
@@ -277,6 +287,11 @@ void DictionaryWriter::addEntryRow(std::span<const DictionaryValue, 8> values) {
 void DictionaryWriter::addSenseRow(std::span<const DictionaryValue, 12> values) {
     file_->senses().run(values);
     ++senseCount_;
+}
+
+void DictionaryWriter::addFormRow(std::span<const DictionaryValue, 3> values) {
+    file_->forms().run(values);
+    ++formCount_;
 }
 
 void DictionaryWriter::executeScript(const QString& sql) {

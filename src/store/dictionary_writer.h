@@ -37,10 +37,17 @@ struct EntryRecord {
     std::vector<SenseRecord> senses{};
 };
 
-// A word: its headword row and its multi-word entries.
+// One FORMS row: an inflected form that the source lists for a word.
+struct FormRecord {
+    QString form{};
+    QString tags{};  // space-separated; an empty text is written as Null
+};
+
+// A word: its headword row, its multi-word entries and the forms the source gives.
 struct WordRecord {
     EntryRecord headword{};                       // MULT_NO "0"
     std::vector<EntryRecord> multiWordEntries{};  // MULT_NO "1", "2", ... in this order
+    std::vector<FormRecord> forms{};
 };
 
 // What to do when the destination already holds a file.
@@ -74,6 +81,8 @@ class DictionaryWriter {
     // USAGE_TYPE1 .. 2, CONTEXT1 .. 2, MEANING, CÜMLE.
     void addEntryRow(std::span<const DictionaryValue, 8> values);
     void addSenseRow(std::span<const DictionaryValue, 12> values);
+    // FORM, WORD_ID, TAGS.
+    void addFormRow(std::span<const DictionaryValue, 3> values);
 
     // Runs an SQL script that returns no rows (the sample's source, the tests' fixtures).
     void executeScript(const QString& sql);
@@ -83,6 +92,7 @@ class DictionaryWriter {
     qint64 wordCount() const { return nextWordId_ - 1; }
     qint64 entryCount() const { return entryCount_; }
     qint64 senseCount() const { return senseCount_; }
+    qint64 formCount() const { return formCount_; }
 
   private:
     class File;
@@ -93,6 +103,7 @@ class DictionaryWriter {
     qint64 nextWordId_ = 1;
     qint64 entryCount_ = 0;
     qint64 senseCount_ = 0;
+    qint64 formCount_ = 0;
 };
 
 }  // namespace kelamor

@@ -74,7 +74,8 @@ frmAra::frmAra(QString dictionaryPath)
       ListView2(entryListColumns(), redrawLock_, this),
       txtAnlam(this),
       views_(handles_, state_,
-             LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}) {
+             LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}),
+      lstKokler(this) {
     setObjectName(QStringLiteral("frmAra"));
     setWindowTitle(QStringLiteral("Türkçe Kelamor"));
     setWindowIcon(programIcon());
@@ -159,8 +160,7 @@ void frmAra::describeControls() {
     describe(
         chkAra, QStringLiteral("Bütün maddeler"),
         QStringLiteral("İşaretliyken soldaki liste birleşik sözleri ve deyimleri de gösterir"));
-    describe(txtAranacak, QStringLiteral("Aranacak söz"),
-             QStringLiteral("Aranacak sözü yazın; Enter ya da ARA ile arayın"));
+    describe(txtAranacak, QStringLiteral("Aranacak söz"), searchBoxTip());
     describe(chkArama, QStringLiteral("Enter ile ara"),
              QStringLiteral("İşaretliyken arama Enter ya da ARA ile yapılır; işaret kalkınca "
                             "her harfte arama yapılır"));
@@ -180,6 +180,9 @@ void frmAra::setUpFocusOrder() {
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
+    // The list of other roots, when it shows, comes after the search box it belongs to.
+    setTabOrder(&txtAranacak, &lstKokler);
+    setTabOrder(&lstKokler, &lblAra2);
     txtAranacak.setFocus();
 }
 

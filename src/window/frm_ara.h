@@ -1,20 +1,23 @@
 // The program's one window: the search box, the headword limit, the two check boxes,
 // the button, the headword and entry lists and the meaning box, the two display modes,
-// and the events that run lookups.
+// the events that run lookups, and the root lookup with its list of other roots.
 #pragma once
 
 #include "lists/list_view.h"
 #include "lists/redraw_lock.h"
 #include "lookup/lookup_views.h"
 #include "store/dictionary_handles.h"
+#include "window/root_choices.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace kelamor {
@@ -34,6 +37,11 @@ class frmAra : public QWidget {
 
     // Rebuilds the three views under the redraw lock: headwords, entries, meaning.
     void RefreshLookup();
+
+    // The root lookup of `text` (Ctrl+Enter on the search text, the meaning box's menu):
+    // the best root found replaces the search text and the lookup runs as after Enter;
+    // the other roots are offered under the search box.
+    void LookUpRoot(const QString& text);
 
     // How the headword query is asked; the benchmarks time the unbounded way against
     // the bounded one, the default.
@@ -75,6 +83,23 @@ class frmAra : public QWidget {
     void ListView2_ItemClick();
     void ListView1_DblClick();
 
+    // The root lookup's parts (frm_ara_roots.cpp).
+    void connectRootEvents();
+    const roots::RootFinder& rootFinder();
+    std::vector<roots::RootCandidate> rootsOf(const QString& text);
+    // Keys of the search box that move the keyboard or look up roots; true when taken.
+    bool txtAranacak_MoveKey(const QKeyEvent& event);
+    void lstKokler_Chosen(const QString& headword);
+    void closeRootChoices();
+    // Replaces the search text as an edit that Ctrl+Z takes back, without the change
+    // event: the caller runs the lookup.
+    void replaceSearchText(const QString& text);
+    // After a lookup: the search box's look and tooltip say whether its text is a headword.
+    void showLookupVerdict();
+    void showRootHint();
+    void txtAnlam_ContextMenu(const QPoint& position);
+    static QString searchBoxTip();
+
     const QString dictionaryPath_;
     const QPixmap background_;
     RedrawLock redrawLock_;
@@ -92,6 +117,14 @@ class frmAra : public QWidget {
     QPlainTextEdit txtAnlam;
 
     LookupViews views_;
+
+    RootChoices lstKokler;
+    // Made at the first root lookup, never at start-up.
+    std::unique_ptr<roots::RootFinder> rootFinder_;
+    // The search text found to be no headword, whose root the hint names once the frame
+    // of its lookup is out.
+    QString unknownText_;
+    QTimer rootHint_;
 };
 
 }  // namespace kelamor

@@ -46,6 +46,8 @@ void frmAra::RefreshLookup() {
         // frame that follows paints them once.
         layOutPendingLists();
     }
+    // 7. The search box says whether its text is a headword.
+    showLookupVerdict();
     Q_EMIT lookupRefreshed();
 }
 
@@ -64,14 +66,28 @@ void frmAra::connectEvents() {
     connect(&ListView1, &ListView::itemClick, this, [this] { ListView1_ItemClick(); });
     connect(&ListView2, &ListView::itemClick, this, [this] { ListView2_ItemClick(); });
     connect(&ListView1, &ListView::listDoubleClick, this, [this] { ListView1_DblClick(); });
-    // The list under the mouse takes the keyboard focus, at every move.
-    connect(&ListView1, &ListView::mouseMoved, this, [this] { ListView1.setFocus(); });
-    connect(&ListView2, &ListView::mouseMoved, this, [this] { ListView2.setFocus(); });
+    // The list under the mouse takes the keyboard focus, at every move; not while the
+    // list of other roots waits for a choice.
+    connect(&ListView1, &ListView::mouseMoved, this, [this] {
+        if (!lstKokler.isVisible()) {
+            ListView1.setFocus();
+        }
+    });
+    connect(&ListView2, &ListView::mouseMoved, this, [this] {
+        if (!lstKokler.isVisible()) {
+            ListView2.setFocus();
+        }
+    });
+    connectRootEvents();
 }
 
 bool frmAra::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &txtAranacak && event->type() == QEvent::KeyPress) {
-        txtAranacak_KeyPress(static_cast<QKeyEvent&>(*event));
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (txtAranacak_MoveKey(key)) {
+            return true;  // taken: the box never sees it
+        }
+        txtAranacak_KeyPress(key);
     }
     return QWidget::eventFilter(watched, event);  // the key goes on to the box
 }

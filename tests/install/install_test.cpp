@@ -173,6 +173,25 @@ TEST_F(Installed, TheProgramOpensTheSampleAndALookupShowsAMeaning) {
     EXPECT_EQ(filesUnder(home.path()), QStringList()) << "the viewer creates no file or folder";
 }
 
+TEST_F(Installed, TheConsoleLookupReadsTheSampleWithoutADisplay) {
+    QProcessEnvironment console = session();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        console.remove(QString::fromLatin1(name));
+    }
+    const ToolRun meaning = run(installed(u"bin/kelamor-lookup"_s), {u"kalem"_s}, console);
+    EXPECT_EQ(meaning.status, 0) << meaning.err.toStdString();
+    EXPECT_TRUE(meaning.out.startsWith(u"kalem"_s)) << meaning.out.toStdString();
+    EXPECT_TRUE(meaning.out.contains(u"Yazı yazmaya, çizmeye yarayan araç."_s))
+        << meaning.out.toStdString();
+    const ToolRun roots =
+        run(installed(u"bin/kelamor-lookup"_s), {u"--roots"_s, u"kalem"_s}, console);
+    EXPECT_EQ(roots.status, 0) << roots.err.toStdString();
+    EXPECT_TRUE(roots.out.startsWith(u"kalem\tkalem"_s)) << roots.out.toStdString();
+    const ToolRun version = run(installed(u"bin/kelamor-lookup"_s), {u"--version"_s}, console);
+    EXPECT_EQ(version.out, u"kelamor-lookup " KELAMOR_VERSION "\n"_s);
+    EXPECT_EQ(filesUnder(home.path()), QStringList()) << "the lookup creates no file or folder";
+}
+
 TEST_F(Installed, AnImportedDictionaryInTheUsersFolderIsShownInsteadOfTheSample) {
     const DictdFixture fixture({{u"kalem"_s, u"kalem\n1. a pen of the install test\n"_s},
                                 {u"mürekkep"_s, u"mürekkep\nwhat the pen writes with\n"_s}},
@@ -266,11 +285,13 @@ TEST_F(Installed, AnUnreadableUsersDictionaryIsReportedNotPassedOverForTheSample
 TEST_F(Installed, TheTreeHoldsTheProgramsDataMetadataAndManualPages) {
     QStringList expected{u"bin/kelamor"_s,
                          u"bin/kelamor-import"_s,
+                         u"bin/kelamor-lookup"_s,
                          u"share/applications/"_s + kAppId + u".desktop"_s,
                          u"share/doc/kelamor/changelog.gz"_s,
                          u"share/doc/kelamor/copyright"_s,
                          u"share/kelamor/Kelamor.mdb"_s,
                          u"share/man/man1/kelamor-import.1.gz"_s,
+                         u"share/man/man1/kelamor-lookup.1.gz"_s,
                          u"share/man/man1/kelamor.1.gz"_s,
                          u"share/metainfo/"_s + kAppId + u".metainfo.xml"_s};
     for (const int size : {16, 32, 48, 64, 128, 256}) {
@@ -332,7 +353,7 @@ TEST_F(Installed, TheManualPagesRenderWithoutWarnings) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"MANWIDTH"_s, u"80"_s);
     environment.insert(u"MAN_KEEP_FORMATTING"_s, u""_s);
-    for (const QString& page : {u"kelamor"_s, u"kelamor-import"_s}) {
+    for (const QString& page : {u"kelamor"_s, u"kelamor-import"_s, u"kelamor-lookup"_s}) {
         const ToolRun rendered =
             run(u"man"_s,
                 {u"--warnings"_s, u"-l"_s, installed(u"share/man/man1/"_s + page + u".1.gz"_s)},

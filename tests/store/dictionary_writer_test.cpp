@@ -68,7 +68,8 @@ TEST_F(DictionaryWriterTest, WritesWordsAsTheViewerReadsThem) {
                                  .meaning = u"küçük bölme"_s,
                                  .example = u"Dolabın üst gözü."_s}}},
         .multiWordEntries = {{.text = u"göz atmak"_s, .senses = {{.meaning = u"kısaca bakmak"_s}}},
-                             {.text = u"göz kararı"_s}}};
+                             {.text = u"göz kararı"_s}},
+        .forms = {{.form = u"gözü"_s, .tags = u"accusative definite"_s}, {.form = u"gözcük"_s}}};
     EXPECT_EQ(writer.addWord(göz), u"1"_s);
     EXPECT_EQ(writer.addWord({.headword = {.text = u"el"_s, .language = u"Farsça"_s}}), u"2"_s);
     writer.finish(ExistingFile::Keep);
@@ -90,9 +91,12 @@ TEST_F(DictionaryWriterTest, WritesWordsAsTheViewerReadsThem) {
               (QStringList{u"1|0|1|isim|∅|∅|bakan organ|∅|integer"_s,
                            u"1|0|2|∅|mecaz|sanat|küçük bölme|Dolabın üst gözü.|integer"_s,
                            u"1|1|1|∅|∅|∅|kısaca bakmak|∅|integer"_s}));
-    EXPECT_EQ(
-        rows(path, "SELECT name C0 FROM sqlite_master WHERE type = 'index' ORDER BY name", 1),
-        (QStringList{u"SENSES_BY_ENTRY"_s, u"WORDMULT_BY_HEADWORD"_s, u"WORDMULT_BY_WORD"_s}));
+    EXPECT_EQ(writer.formCount(), 2);
+    EXPECT_EQ(rows(path, "SELECT FORM C0, WORD_ID C1, TAGS C2 FROM FORMS ORDER BY rowid", 3),
+              (QStringList{u"gözü|1|accusative definite"_s, u"gözcük|1|∅"_s}));
+    EXPECT_EQ(rows(path, "SELECT name C0 FROM sqlite_master WHERE type = 'index' ORDER BY name", 1),
+              (QStringList{u"FORMS_BY_FORM"_s, u"SENSES_BY_ENTRY"_s, u"WORDMULT_BY_HEADWORD"_s,
+                           u"WORDMULT_BY_WORD"_s}));
     // The viewer's own open check passes, and nothing but the file is left.
     EXPECT_FALSE(failureOf([&] { Dictionary::open(path); }));
     EXPECT_EQ(filesInFolder(), QStringList{u"Kelamor.mdb"_s});

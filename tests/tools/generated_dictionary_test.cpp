@@ -87,7 +87,7 @@ TEST_F(GeneratedDictionary, RowsHangTogether) {
                      "> 6 OR s.LO <> 1 OR s.HI <> s.K"),
               0);
     // The schema's indexes were made after the rows, none lost.
-    EXPECT_EQ(number(database, "SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'index'"), 3);
+    EXPECT_EQ(number(database, "SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'index'"), 4);
 }
 
 TEST_F(GeneratedDictionary, OpensAsADictionaryWithHeadwordsInTurkishOrder) {

@@ -11,6 +11,9 @@
 
 #include <simdjson.h>
 
+#include <QSet>
+#include <QStringList>
+
 #include <array>
 #include <optional>
 
@@ -262,6 +265,44 @@ QString accusativeOf(const object& line) {
     return form;
 }
 
+// Entries of "forms" that are no inflected form of the word: the heads and labels of
+// the inflection table, the template's name, the word in another script, its class.
+bool isPseudoForm(const object& entry) {
+    static constexpr std::string_view kTags[] = {"table-tags", "inflection-template",
+                                                 "romanization", "class", "canonical"};
+    for (const std::string_view tag : kTags) {
+        if (hasString(entry, "tags", tag)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The inflected forms of the line with their tags, each pair once; the word itself and
+// the table's empty cells ("-", "—") are left out.
+std::vector<FormRecord> formsOf(const object& line, const QString& word) {
+    std::vector<FormRecord> forms;
+    QSet<QString> seen;  // form and tags: a hostile line may repeat a form many times
+    forEachObject(line, "forms", [&](const object& entry) {
+        if (isPseudoForm(entry)) {
+            return;
+        }
+        FormRecord record{.form = plainText(stringAt(entry, "form"))};
+        if (record.form.isEmpty() || record.form == word || !record.form.front().isLetter()) {
+            return;
+        }
+        QStringList tags;
+        forEachString(entry, "tags", [&](std::string_view tag) { tags << qstring(tag); });
+        record.tags = tags.join(u' ');
+        const QString key = record.form + u'\t' + record.tags;
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            forms.push_back(std::move(record));
+        }
+    });
+    return forms;
+}
+
 }  // namespace
 
 LineParser::LineParser(QString fileName)
@@ -350,6 +391,9 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
     entry.language = languageFromTemplates(root);
     if (entry.language.isEmpty()) {
         entry.language = languageFromText(firstEtymologyText(root));
+    }
+    if (withSenses) {
+        entry.forms = formsOf(root, entry.word);
     }
     return entry;
 }

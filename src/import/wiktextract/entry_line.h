@@ -1,6 +1,6 @@
 // One line of the extractor's output (one word, language and part of speech) as the
 // rows it becomes: its senses with their Turkish labels, its suffix note, its origin
-// language. Both editions' lines are read by the same names.
+// language, the inflected forms it lists. Both editions' lines are read by the same names.
 #pragma once
 
 #include "store/dictionary_writer.h"
@@ -32,6 +32,7 @@ struct EntryLine {
     QString language;                 // LANGUAGE1
     QString special;                  // SPECIAL: "özel" for a proper noun
     std::vector<SenseRecord> senses;  // SENSE_NO left for the caller
+    std::vector<FormRecord> forms;    // the inflected forms the line lists, each once
     qint64 labelsLeftOut = 0;         // parts of speech, tags and topics without a Turkish label
     qint64 emptyTexts = 0;            // glosses that were empty once plain
     qint64 loneSurrogates = 0;        // escapes of a lone UTF-16 surrogate, read as U+FFFD
@@ -47,7 +48,8 @@ class LineParser {
     ~LineParser();
 
     // Reads one line; `line` must stay readable for LineReader::kPadding bytes past its
-    // end. Without `withSenses` the senses are only checked for a gloss, not kept.
+    // end. Without `withSenses` the senses are only checked for a gloss, not kept, and
+    // the forms are not read.
     // Fails (StepFailed) with the file and `lineNumber` when the line is not valid JSON
     // or not a JSON object.
     EntryLine parse(std::string_view line, qint64 lineNumber, bool withSenses);

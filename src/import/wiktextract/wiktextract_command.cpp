@@ -67,6 +67,10 @@ QString usageText() {
         "  - SUFFIX: from the accusative singular of a noun (\"tarak, -ğı\", \"kitap,\n"
         "    -bı\").\n"
         "  - SPECIAL: \"özel\" for proper nouns.\n"
+        "  - FORMS: the inflected forms a word's lines list (\"kitabı\", tagged\n"
+        "    \"accusative definite\"), each with its tags once; the inflection table's\n"
+        "    heads, the template's name, romanizations and the forms of multi-word\n"
+        "    entries are left out.\n"
         "  - Wiki markup and HTML are removed and whitespace collapsed; empty glosses\n"
         "    are dropped.\n"
         "  - Wiktionary's text is under CC BY-SA: so is a dictionary imported from it.\n");
@@ -90,7 +94,8 @@ int runImport(const QString& input, const QString& output, bool force, QTextStre
         return 1;
     }
     out << QStringLiteral(
-               "kelamor-import: wrote %1: %2 words, %3 multi-word entries, %4 senses\n"
+               "kelamor-import: wrote %1: %2 words, %3 multi-word entries, %4 senses, %11 "
+               "inflected forms\n"
                "kelamor-import: read %5 lines; skipped %6 of other languages, %7 without a "
                "word, %8 without a gloss; left out %9 labels without a Turkish name and %10 "
                "empty glosses\n")
@@ -103,7 +108,8 @@ int runImport(const QString& input, const QString& output, bool force, QTextStre
                .arg(counts->withoutWord)
                .arg(counts->withoutGloss)
                .arg(counts->labelsLeftOut)
-               .arg(counts->emptyGlosses);
+               .arg(counts->emptyGlosses)
+               .arg(counts->forms);
     if (counts->loneSurrogates > 0) {
         out << QStringLiteral(
                    "kelamor-import: %1 escapes of a lone UTF-16 surrogate read as U+FFFD\n")

@@ -9,6 +9,7 @@
 #include "store/dictionary_writer.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -204,6 +205,41 @@ void writeSenses(Word& word, const EntryLine& line, DictionaryWriter& writer) {
     }
 }
 
+// Writes the forms that lines list for their words. The lines of one word (its parts of
+// speech) stand together in the extractor's output and often list the same forms: a
+// form already written for the word of the line before is not written again. A
+// multi-word entry's forms are left out, as a FORMS row names a word, not an entry.
+class FormWriter {
+  public:
+    explicit FormWriter(DictionaryWriter& writer) : writer_(writer) {}
+
+    void write(qint32 index, const Word& word, const EntryLine& line) {
+        if (word.multNo != 0 || line.forms.empty()) {
+            return;
+        }
+        if (index != lastWord_) {
+            lastWord_ = index;
+            written_.clear();
+        }
+        const DictionaryValue wordId = DictionaryValue::text(QString::number(word.wordId));
+        for (const FormRecord& form : line.forms) {
+            const QString key = form.form + u'\t' + form.tags;
+            if (written_.contains(key)) {
+                continue;
+            }
+            written_.insert(key);
+            const std::array<DictionaryValue, 3> row{DictionaryValue::text(form.form), wordId,
+                                                     textOrNull(form.tags)};
+            writer_.addFormRow(row);
+        }
+    }
+
+  private:
+    DictionaryWriter& writer_;
+    qint32 lastWord_ = -1;
+    QSet<QString> written_;
+};
+
 // Runs `each` on every line of the file with the pass's progress.
 template <class F>
 void readLines(const QString& path, int pass, const ImportProgress& progress, F&& each) {
@@ -266,6 +302,7 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
 
     DictionaryWriter writer(outputPath);
     table->writeEntries(writer);
+    FormWriter forms(writer);
     readLines(inputPath, 2, progress, [&](const EntryLine& line, qint64 lineNumber) {
         if (line.kind != LineKind::Entry) {
             return;
@@ -276,6 +313,7 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
                  ": the file changed while it was read");
         }
         writeSenses(table->at(index), line, writer);
+        forms.write(index, table->at(index), line);
         counts.labelsLeftOut += line.labelsLeftOut;
         counts.emptyGlosses += line.emptyTexts;
         counts.controls.removed += line.controlCharacters;
@@ -284,6 +322,7 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
     table.reset();
     writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();
+    counts.forms = writer.formCount();
     return counts;
 }
 

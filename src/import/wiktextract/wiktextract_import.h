@@ -15,6 +15,7 @@ struct ImportCounts {
     qint64 words = 0;             // headword rows, MULT_NO "0"
     qint64 multiWordEntries = 0;  // rows of multi-word entries
     qint64 senses = 0;
+    qint64 forms = 0;           // FORMS rows: the inflected forms the lines list
     qint64 otherLanguages = 0;  // lines of other languages, skipped
     qint64 withoutWord = 0;     // lines without a word, skipped
     qint64 withoutGloss = 0;    // lines without a sense with a gloss, skipped

@@ -4,6 +4,7 @@
 #include "../import_tool.h"
 #include "import/import_command.h"
 #include "jsonl_fixture.h"
+#include "store/database.h"
 #include "store/dictionary.h"
 #include "support/printers.h"
 
@@ -116,10 +117,38 @@ TEST_F(EnglishEdition, MapsLabelsExamplesAndPlainText) {
                     u"hair & wool|NULL"_s});
 }
 
+TEST_F(EnglishEdition, KeepsTheInflectedFormsOfWordsOnce) {
+    // The table's heads, the template, the romanization, the word itself and the empty
+    // cell are no forms; a form that the word's line before gave is not repeated; a
+    // multi-word entry's forms would name its word, and are left out.
+    const Database database = Database::openReadOnly(folder.filePath(u"words.mdb"_s));
+    EXPECT_EQ(
+        rowsOf(database.openResultSet("SELECT FORM, WORD_ID, TAGS FROM FORMS ORDER BY rowid", {}),
+               {"FORM", "WORD_ID", "TAGS"}),
+        (QStringList{
+            u"gözü|1|accusative definite"_s,
+            u"gözler|1|plural"_s,
+            u"gözlerini|1|accusative plural possessive"_s,
+            u"kitabı|2|accusative definite"_s,
+            u"kitaplar|2|plural"_s,
+            u"gülü|3|accusative definite"_s,
+            u"güller|3|plural"_s,
+            u"tarağı|5|accusative definite"_s,
+            u"İstanbul'u|7|accusative definite"_s,
+        }));
+    // The index finds a form under Turkish case rules.
+    EXPECT_EQ(
+        rowsOf(database.openResultSet("SELECT WORD_ID FROM FORMS WHERE FORM = ?1 COLLATE TURKISH",
+                                      {u"KİTABI"_s}),
+               {"WORD_ID"}),
+        QStringList{u"2"_s});
+}
+
 TEST_F(EnglishEdition, CountsWhatItSkipsAndLeavesOut) {
     EXPECT_EQ(
         run.out,
-        u"kelamor-import: wrote %1: 7 words, 3 multi-word entries, 14 senses\n"
+        u"kelamor-import: wrote %1: 7 words, 3 multi-word entries, 14 senses, 9 inflected "
+        u"forms\n"
         u"kelamor-import: read 15 lines; skipped 2 of other languages, 1 without a word, 1 "
         u"without a gloss; left out 7 labels without a Turkish name and 1 empty glosses\n"_s.arg(
             folder.filePath(u"words.mdb"_s)));
