@@ -104,11 +104,9 @@ TEST(RootFinder, ADictionaryWithoutPartsOfSpeechRanksFewerSuffixesFirst) {
 
 TEST(RootFinder, TheFormsTheDictionaryListsComeFirst) {
     // A form no suffix of the grammar makes, listed by the file for its word.
-    const auto fixture =
-        testing::rootsDictionary(testing::WithClasses::Yes,
-                                 uR"(CREATE TABLE FORMS (FORM TEXT, WORD_ID TEXT, TAGS TEXT);
-            CREATE INDEX FORMS_BY_FORM ON FORMS (FORM COLLATE TURKISH);
-            INSERT INTO FORMS SELECT 'gelmezsek', WORD_ID, 'negative conditional first-person plural'
+    const auto fixture = testing::rootsDictionary(
+        testing::WithClasses::Yes,
+        uR"(INSERT INTO FORMS SELECT 'gelmezsek', WORD_ID, 'negative conditional first-person plural'
                 FROM WORDMULT WHERE HEAD_MULT = 'gelmek';
             INSERT INTO FORMS SELECT 'kediciğim', WORD_ID, 'diminutive possessive'
                 FROM WORDMULT WHERE HEAD_MULT = 'kedi';)"_s);

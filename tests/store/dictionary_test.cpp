@@ -233,18 +233,25 @@ TEST(Dictionary, ReadsEveryHeadwordWithThePartOfSpeechOfItsFirstSense) {
     EXPECT_EQ(rows, QStringList{u"kitap/0"_s});
 }
 
+// The writer's schema less its FORMS table, as another tool's file may be.
+QString schemaWithoutForms() {
+    QString schema = testing::schemaSql();
+    const qsizetype table = schema.indexOf(u"CREATE TABLE FORMS"_s);
+    schema.remove(table, schema.indexOf(u");"_s, table) + 2 - table);
+    schema.remove(u"CREATE INDEX FORMS_BY_FORM ON FORMS (FORM COLLATE TURKISH);"_s);
+    return schema;
+}
+
 TEST(Dictionary, ReadsTheListedFormsWhereTheFileHasThem) {
     const QString words =
         uR"(INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) VALUES
                 ('gitmek', '7', '0'), ('gitmek üzere', '7', '1');)"_s;
-    const auto without = FixtureDictionary::withData(words);
+    const auto without = FixtureDictionary::fromSql(schemaWithoutForms() + words);
     EXPECT_FALSE(Dictionary::open(without.path()).hasForms());
 
-    const auto with =
-        FixtureDictionary::withData(words +
-                                    uR"(CREATE TABLE FORMS (FORM TEXT, WORD_ID TEXT, TAGS TEXT);
-                    CREATE INDEX FORMS_BY_FORM ON FORMS (FORM COLLATE TURKISH);
-                    INSERT INTO FORMS VALUES ('gittim', '7', 'past first-person'),
+    const auto with = FixtureDictionary::withData(
+        words +
+        uR"(INSERT INTO FORMS VALUES ('gittim', '7', 'past first-person'),
                                              ('GİTTİ', '7', 'past'), ('gitti', '8', 'past');)"_s);
     const Dictionary dictionary = Dictionary::open(with.path());
     ASSERT_TRUE(dictionary.hasForms());
@@ -259,7 +266,8 @@ TEST(Dictionary, ReadsTheListedFormsWhereTheFileHasThem) {
     forms.close();
 
     // A FORMS table without the columns read is no part of the file's check.
-    const auto odd = FixtureDictionary::withData(words + u"CREATE TABLE FORMS (FORM TEXT);"_s);
+    const auto odd = FixtureDictionary::fromSql(schemaWithoutForms() + words +
+                                                u"CREATE TABLE FORMS (FORM TEXT);"_s);
     EXPECT_FALSE(Dictionary::open(odd.path()).hasForms());
 }
 
