@@ -6,6 +6,7 @@
 // how the importer's parser was chosen.
 //
 //   wiktextract_bench [--entries N] [--keep FOLDER]
+#include "measure/process_figures.h"
 #include "platform/steps.h"
 #include "store/database.h"
 #include "tools/generated_dictionary.h"
@@ -238,20 +239,6 @@ struct ChildFigures {
     double peakMegabytes = 0;
 };
 
-// The high-water mark of the process's resident memory (VmHWM), in kB; 0 once it is gone.
-qint64 residentHighWater(pid_t pid) {
-    QFile status(u"/proc/"_s + QString::number(pid) + u"/status"_s);
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').front().toLongLong();
-        }
-    }
-    return 0;
-}
-
 // Runs the program to its end and measures it: the wall time, the child's CPU time, and
 // its peak resident memory, read from /proc while it runs. The kernel's own figure
 // (ru_maxrss) is no use here: it counts the parent's pages of before the exec.
@@ -276,7 +263,7 @@ ChildFigures runChild(const QString& program, const QStringList& arguments) {
     int status = 0;
     rusage usage{};
     for (;;) {
-        peak = std::max(peak, residentHighWater(pid));
+        peak = std::max(peak, kelamor::measure::residentMemory(pid).peakKiB);
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid || done < 0) {
             break;

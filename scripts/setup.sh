@@ -12,6 +12,8 @@ KELAMOR_PACKAGES=(
     qt6-base-dev libgl-dev
     libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    # The frame timer among the benchmarks: keys through XTest, frames by DAMAGE.
+    libx11-dev libxtst-dev libxdamage-dev
     fonts-liberation fonts-dejavu-core
     dpkg-dev file lintian desktop-file-utils appstream man-db
 )
@@ -26,6 +28,13 @@ KELAMOR_TEST_PACKAGES=(
     # StarDict's own writer and console reader, and two real dictionaries to check the
     # StarDict import against the reader.
     stardict-tools sdcv stardict-czech stardict-xmlittre
+)
+
+# What scripts/bench runs beyond the build: dictd beside the program, the dictionaries
+# it reads, vmtouch to hold them in memory, and an X server without a screen for the
+# frame timer.
+KELAMOR_BENCH_PACKAGES=(
+    dictd dictfmt dict-freedict-eng-tur dict-freedict-tur-eng vmtouch xvfb
 )
 
 kelamor_missing_packages() {

@@ -18,12 +18,31 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace kelamor {
 
 namespace {
+
+// The part of a cell's text that its width can show: every character a cell shows takes
+// at least a pixel, so a text longer than twice the width in characters (and a little
+// more, for marks that take none) is cut, and only the cut part is ever measured, shaped
+// or painted. A headword of a hundred mebibytes then costs what one of a few words does;
+// measured whole, it took Qt's text shaping seconds and, past its limits, crashed it.
+QString shownPart(const QString& text, int width) {
+    const qsizetype most = 2 * static_cast<qsizetype>(std::max(width, 0)) + 16;
+    if (text.size() <= most) {
+        return text;
+    }
+    qsizetype cut = most;
+    if (text[cut].isLowSurrogate()) {
+        --cut;  // never half a character
+    }
+    // The ellipsis says that the text goes on, also where the cut part happens to fit.
+    return text.left(cut) + QChar(0x2026);
+}
 
 // Paints a cell as the style's own item painting does for a row of plain text (the
 // highlight of the selected row, the text elided at the right, the focus frame), without
@@ -53,10 +72,10 @@ class CellPainter : public QStyledItemDelegate {
                 style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
             const QRect room = textRect.adjusted(margin, 0, -margin, 0);
             const QFontMetrics& metrics = option.fontMetrics;
-            const QString shown =
-                metrics.horizontalAdvance(option.text) > room.width()
-                    ? metrics.elidedText(option.text, option.textElideMode, room.width())
-                    : option.text;
+            const QString part = shownPart(option.text, room.width());
+            const QString shown = metrics.horizontalAdvance(part) > room.width()
+                                      ? metrics.elidedText(part, option.textElideMode, room.width())
+                                      : part;
             painter->save();
             painter->setClipRect(textRect, Qt::IntersectClip);
             painter->setFont(option.font);
@@ -76,6 +95,19 @@ class CellPainter : public QStyledItemDelegate {
                 option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
         }
+    }
+
+    // The size of a cell, from the part of its text that its column can show: the view
+    // asks it of its first row for the height of every row.
+    QSize sizeHint(const QStyleOptionViewItem& given, const QModelIndex& index) const override {
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        const QWidget* const widget = option.widget;
+        const QStyle* const style = widget != nullptr ? widget->style() : QApplication::style();
+        const auto* const view = qobject_cast<const QTreeView*>(widget);
+        const int width = view != nullptr ? view->columnWidth(index.column()) : option.rect.width();
+        option.text = shownPart(option.text, width);
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), widget);
     }
 };
 

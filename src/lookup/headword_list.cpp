@@ -5,6 +5,7 @@
 #include "platform/steps.h"
 #include "platform/text_services.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -30,6 +31,20 @@ std::optional<qint64> rowsNeeded(const std::optional<double>& limit) {
     }
     return std::nullopt;
 }
+
+// More rows than a list fills within a frame: a fill that lists them shows the busy
+// pointer, as the window answers nothing until it ends (a limit of 0 lists every row of
+// the dictionary, a million and more).
+constexpr qint64 kRowsFilledInAFrame = 5000;
+
+// The busy pointer over the whole program while it lasts.
+class BusyPointer {
+  public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
 
 }  // namespace
 
@@ -67,6 +82,10 @@ void LookupViews::fillHeadwords() {
     headwords.moveLast();
     headwords.moveFirst();
     const qint64 rows = headwords.recordCount();
+    std::optional<BusyPointer> busy;
+    if (std::min(rows, rowsNeeded(limit).value_or(rows)) > kRowsFilledInAFrame) {
+        busy.emplace();
+    }
     // 6. List them, up to the limit.
     for (qint64 row = 0; row <= rows - 1; ++row) {
         state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));

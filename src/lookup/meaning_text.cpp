@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace kelamor {
 
 namespace meaning {
@@ -43,7 +45,62 @@ bool hasUnbreakableRun(const QString& text) {
     return false;
 }
 
-void showText(QPlainTextEdit& box, const QString& text) {
+namespace {
+
+qsizetype longestLine(const QString& text) {
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype newline = text.indexOf(u'\n', start);
+        const qsizetype end = newline < 0 ? text.size() : newline + 1;
+        longest = std::max(longest, end - start);
+        start = end;
+    }
+    return longest;
+}
+
+}  // namespace
+
+QString shownPart(const QString& text) {
+    if (text.size() <= kMostShownCharacters && longestLine(text) <= kLongestShownLine) {
+        return text;  // all of it, without a copy
+    }
+    QString shown;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype newline = text.indexOf(u'\n', start);
+        const qsizetype end = newline < 0 ? text.size() : newline + 1;
+        if (shown.size() + std::min(end - start, kLongestShownLine) > kMostShownCharacters) {
+            shown += QStringLiteral("… (metnin kalan %1 karakteri gösterilmiyor)")
+                         .arg(text.size() - start);
+            return shown;
+        }
+        if (end - start > kLongestShownLine) {
+            qsizetype cut = start + kLongestShownLine;
+            if (text[cut].isLowSurrogate()) {
+                --cut;  // never half a character
+            }
+            // What is left of the line, without its own break.
+            qsizetype lineEnd = newline < 0 ? text.size() : newline;
+            if (lineEnd > cut && text[lineEnd - 1] == u'\r') {
+                --lineEnd;
+            }
+            shown += QStringView(text).sliced(start, cut - start);
+            shown +=
+                QStringLiteral("… (satırın kalan %1 karakteri gösterilmiyor)").arg(lineEnd - cut);
+            // The line's own break, so that the next line starts on a line of its own.
+            if (newline >= 0) {
+                shown += kLineBreak;
+            }
+        } else {
+            shown += QStringView(text).sliced(start, end - start);
+        }
+        start = end;
+    }
+    return shown;
+}
+
+void showText(QPlainTextEdit& box, const QString& composed) {
+    const QString text = shownPart(composed);
     // A line breaks between words where it can and inside a word wider than the box
     // where it must (a long compound, a web address): the box has no horizontal scroll
     // bar, so a word that ran past its edge could not be read.

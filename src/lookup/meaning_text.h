@@ -23,8 +23,19 @@ QString joinWithSpaces(std::initializer_list<DictionaryValue> values);
 // window for minutes.
 bool hasUnbreakableRun(const QString& text);
 
-// Puts the text into the meaning box, wrapped at word boundaries and inside the words
-// that are wider than the box, or anywhere when it has an unbreakable run.
-void showText(QPlainTextEdit& box, const QString& text);
+// The part of a meaning text that the box shows. The box lays out a whole line to show
+// any of it, and Qt's layout of a line takes about a millisecond for each thousand
+// characters: a line longer than kLongestShownLine is cut, and the text after
+// kMostShownCharacters is left out, each with a note of what is not shown. Any text a
+// dictionary file holds is then on screen within a frame or two; no real meaning comes
+// near either bound.
+inline constexpr qsizetype kLongestShownLine = 16 * 1024;
+inline constexpr qsizetype kMostShownCharacters = 1024 * 1024;
+QString shownPart(const QString& text);
+
+// Puts the shown part of the text into the meaning box, wrapped at word boundaries and
+// inside the words that are wider than the box, or anywhere when it has an unbreakable
+// run. The composed text itself stays whole: the lookups give it to their callers.
+void showText(QPlainTextEdit& box, const QString& composed);
 
 }  // namespace kelamor::meaning

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTextOption>
+#include <QTimer>
 
 #include <limits>
 
@@ -78,8 +79,10 @@ frmAra::frmAra(QString dictionaryPath)
       lstKokler(this) {
     setObjectName(QStringLiteral("frmAra"));
     setWindowTitle(QStringLiteral("Türkçe Kelamor"));
-    setWindowIcon(programIcon());
     setFixedSize(kClientSize);
+    // The window paints all of itself (its background picture covers it), so Qt need not
+    // fill it with the palette's colour first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     placeControls();
     describeControls();
     setUpFocusOrder();
@@ -203,8 +206,17 @@ void frmAra::SwitchDisplayMode() {
 
 void frmAra::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Inactive, QPalette::Window));
+    if (background_.size() != size()) {
+        painter.fillRect(rect(), palette().color(QPalette::Inactive, QPalette::Window));
+    }
     painter.drawPixmap(0, 0, background_);  // unscaled, from the top-left corner
+    if (!iconSet_) {
+        // The icon is for the window manager, not the window's first frame: reading its
+        // twelve images and handing them to the X server took a tenth of the start-up.
+        // It follows as soon as the first frame is out.
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
 }
 
 }  // namespace kelamor

@@ -102,6 +102,7 @@ class frmAra : public QWidget {
 
     const QString dictionaryPath_;
     const QPixmap background_;
+    bool iconSet_ = false;
     RedrawLock redrawLock_;
     DictionaryHandles handles_;
     LookupState state_;

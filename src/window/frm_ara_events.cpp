@@ -5,8 +5,18 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 
 namespace kelamor {
+
+namespace {
+
+// One line for each lookup the window finishes, for a program that drives the window
+// from outside and checks that its keys brought lookups (QT_LOGGING_RULES=
+// "kelamor.lookups.debug=true"); silent by default.
+Q_LOGGING_CATEGORY(lcLookups, "kelamor.lookups", QtWarningMsg)
+
+}  // namespace
 
 std::optional<QString> frmAra::Form_Load() {
     const auto failure = failureOf([&] { OpenDictionary(); });
@@ -79,6 +89,12 @@ void frmAra::connectEvents() {
         }
     });
     connectRootEvents();
+    if (lcLookups().isDebugEnabled()) {
+        connect(this, &frmAra::lookupRefreshed, this, [this] {
+            qCDebug(lcLookups, "lookup: %lld headwords",
+                    static_cast<long long>(ListView1.rowCount()));
+        });
+    }
 }
 
 bool frmAra::eventFilter(QObject* watched, QEvent* event) {

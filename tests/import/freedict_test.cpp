@@ -6,6 +6,9 @@
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/import_command.h"
+#include "measure/dict_client.h"
+#include "measure/dictd_server.h"
+#include "platform/steps.h"
 #include "store/dictionary.h"
 #include "support/printers.h"
 
@@ -16,12 +19,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -259,168 +258,15 @@ TEST(FreeDict, TheNewerEntriesComeOutWhole) {
     EXPECT_EQ(lookUp(byName("fra-tur"), u"aalandais"_s).value(0), u"Aalandais"_s);
 }
 
-// dictd on a free port of 127.0.0.1, serving the nine dictionaries from a configuration
-// of its own, in the foreground of a child process that ends with this object.
-class DictdServer {
-  public:
-    // Empty, with the reason in `problem`, when it cannot be started.
-    static std::unique_ptr<DictdServer> start(QString& problem) {
-        const QString program =
-            QStandardPaths::findExecutable(u"dictd"_s).isEmpty()
-                ? QStandardPaths::findExecutable(u"dictd"_s, {u"/usr/sbin"_s, u"/usr/local/sbin"_s})
-                : QStandardPaths::findExecutable(u"dictd"_s);
-        if (program.isEmpty()) {
-            problem = u"dictd is not installed (scripts/test installs it)"_s;
-            return nullptr;
-        }
-        auto server = std::unique_ptr<DictdServer>(new DictdServer);
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            if (server->run(program, problem)) {
-                return server;
-            }
-        }
-        return nullptr;
+// dictd serving the nine dictionaries, each by its name.
+std::vector<measure::DictdDatabase> freeDictDatabases() {
+    std::vector<measure::DictdDatabase> databases;
+    for (const FreeDict& freedict : kFreeDicts) {
+        databases.push_back({QString::fromLatin1(freedict.name), basePath(freedict) + u".dict.dz"_s,
+                             basePath(freedict) + u".index"_s});
     }
-
-    DictdServer(const DictdServer&) = delete;
-    DictdServer& operator=(const DictdServer&) = delete;
-    ~DictdServer() { stop(); }
-
-    quint16 port() const { return port_; }
-
-  private:
-    static constexpr int kAttempts = 5;
-    static constexpr int kReadyChecks = 100;
-    static constexpr int kCheckMs = 100;
-
-    DictdServer() {
-        // dictd reads its configuration after giving up root's rights.
-        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                               QFile::ReadGroup | QFile::ExeGroup |
-                                               QFile::ReadOther | QFile::ExeOther);
-        QFile config(dir_.filePath(u"dictd.conf"_s));
-        if (config.open(QIODevice::WriteOnly)) {
-            QTextStream out(&config);
-            out << "global {\n    listen_to 127.0.0.1\n    limit_queries 0\n"
-                   "    limit_time 3600\n}\naccess {\n    allow 127.0.0.1\n}\n";
-            for (const FreeDict& freedict : kFreeDicts) {
-                out << "database " << freedict.name << " {\n    data \"" << basePath(freedict)
-                    << ".dict.dz\"\n    index \"" << basePath(freedict) << ".index\"\n}\n";
-            }
-        }
-    }
-
-    static quint16 freePort() {
-        QTcpServer probe;
-        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-    }
-
-    static bool answers(quint16 port) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(kCheckMs);
-    }
-
-    bool run(const QString& program, QString& problem) {
-        port_ = freePort();
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(program, {u"--config"_s, dir_.filePath(u"dictd.conf"_s), u"--listen-to"_s,
-                                 u"127.0.0.1"_s, u"--port"_s, QString::number(port_),
-                                 u"--pid-file"_s, dir_.filePath(u"dictd.pid"_s), u"--locale"_s,
-                                 u"C.UTF-8"_s, u"-d"_s, u"nodetach"_s});
-        if (!process_.waitForStarted(5000)) {
-            problem = u"dictd did not start: "_s + process_.errorString();
-            return false;
-        }
-        for (int check = 0; check < kReadyChecks; ++check) {
-            if (process_.state() != QProcess::Running) {
-                break;
-            }
-            if (answers(port_)) {
-                return true;
-            }
-            process_.waitForFinished(kCheckMs);
-        }
-        problem = u"dictd did not answer on 127.0.0.1:"_s + QString::number(port_) + u": "_s +
-                  QString::fromUtf8(process_.readAll());
-        stop();
-        return false;
-    }
-
-    void stop() {
-        if (process_.state() == QProcess::NotRunning) {
-            return;
-        }
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    QTemporaryDir dir_;
-    QProcess process_;
-    quint16 port_ = 0;
-};
-
-// One connection speaking the DICT protocol, each read bounded by a timeout.
-class DictClient {
-  public:
-    explicit DictClient(quint16 port) {
-        socket_.connectToHost(QHostAddress::LocalHost, port);
-        connected_ = socket_.waitForConnected(kTimeoutMs) && readLine().startsWith(u"220"_s);
-    }
-    bool connected() const { return connected_; }
-
-    // The texts of the definitions dictd gives for the headword; empty for no match,
-    // no value when the answer cannot be read.
-    std::optional<QStringList> define(const char* database, const QString& headword) {
-        socket_.write("DEFINE " + QByteArray(database) + " \"" + headword.toUtf8() + "\"\r\n");
-        QStringList definitions;
-        for (;;) {
-            const QString status = readLine();
-            if (status.startsWith(u"552"_s)) {
-                return definitions;
-            }
-            if (status.startsWith(u"250"_s)) {
-                return definitions;
-            }
-            if (status.startsWith(u"151"_s)) {
-                QStringList lines;
-                for (QString line = readLine(); line != u"."_s; line = readLine()) {
-                    if (!socket_.isOpen() || timedOut_) {
-                        return std::nullopt;
-                    }
-                    lines << (line.startsWith(u".."_s) ? line.sliced(1) : line);
-                }
-                definitions << lines.join(u'\n');
-            } else if (!status.startsWith(u"150"_s)) {
-                return std::nullopt;
-            }
-        }
-    }
-
-  private:
-    static constexpr int kTimeoutMs = 5000;
-
-    QString readLine() {
-        while (!socket_.canReadLine()) {
-            if (!socket_.waitForReadyRead(kTimeoutMs)) {
-                timedOut_ = true;
-                return {};
-            }
-        }
-        QString line = QString::fromUtf8(socket_.readLine());
-        while (line.endsWith(u'\n') || line.endsWith(u'\r')) {
-            line.chop(1);
-        }
-        return line;
-    }
-
-    QTcpSocket socket_;
-    bool connected_ = false;
-    bool timedOut_ = false;
-};
+    return databases;
+}
 
 // The words of a text: its runs of letters, digits and marks.
 QSet<QString> wordsOf(const QString& text) {
@@ -450,16 +296,18 @@ QString matchKey(const QString& headword) {
 
 TEST(FreeDict, NothingOfDictdsAnswerIsLost) {
     SKIP_WITHOUT_FREEDICTS();
-    QString problem;
-    const std::unique_ptr<DictdServer> server = DictdServer::start(problem);
-    if (!server) {
-        GTEST_SKIP() << problem.toStdString();
+    if (measure::DictdServer::program().isEmpty()) {
+        GTEST_SKIP() << "dictd is not installed (scripts/test installs it)";
+    }
+    std::unique_ptr<measure::DictdServer> server;
+    if (const auto failure = failureOf(
+            [&] { server = std::make_unique<measure::DictdServer>(freeDictDatabases()); })) {
+        GTEST_SKIP() << failure->what();
     }
     constexpr std::size_t kSample = 40;
     for (const FreeDict& freedict : kFreeDicts) {
         SCOPED_TRACE(freedict.name);
-        DictClient client(server->port());
-        ASSERT_TRUE(client.connected());
+        measure::DictClient client(server->port());
         const Dictionary dictionary = Dictionary::open(imported(freedict));
         const std::vector<RawEntry> entries = rawEntries(freedict);
         QHash<QString, std::vector<qint64>> wordIds;  // by matchKey
@@ -472,12 +320,12 @@ TEST(FreeDict, NothingOfDictdsAnswerIsLost) {
             if (headword.contains(u'"') || headword.contains(u'\\')) {
                 continue;
             }
-            const std::optional<QStringList> answer = client.define(freedict.name, headword);
-            ASSERT_TRUE(answer.has_value()) << headword.toStdString();
-            EXPECT_FALSE(answer->isEmpty()) << headword.toStdString();
+            const std::vector<std::string> answer =
+                client.define(freedict.name, headword.toStdString());
+            EXPECT_FALSE(answer.empty()) << headword.toStdString();
             QSet<QString> theirs;
-            for (const QString& definition : *answer) {
-                theirs.unite(wordsOf(definition.section(u'\n', 1)));
+            for (const std::string& definition : answer) {
+                theirs.unite(wordsOf(QString::fromStdString(definition).section(u'\n', 1)));
             }
             QSet<QString> ours;
             for (const qint64 wordId : wordIds.value(matchKey(headword))) {

@@ -240,6 +240,22 @@ TEST_F(ListViewTest, ShowsAReportWithTheDesignedColumnsFontAndColours) {
     EXPECT_EQ(list.palette().color(QPalette::Text), QColor(228, 121, 69));
 }
 
+TEST_F(ListViewTest, ACellOfAHundredMebibytesShowsWhatACellOfItsBeginningShows) {
+    // Measured and shaped whole, such a text froze the list for seconds and crashed Qt's
+    // text shaping; a cell shows what its width holds, an ellipsis after it.
+    const QString word = QStringLiteral("uzunbaşsöz ");
+    const QString longText = word.repeated(100 * 1024 * 1024 / word.size());
+    addRows({QStringLiteral("kısa"), longText, longText.left(word.size() * 40)});
+    show();
+    const QImage picture = list.viewport()->grab().toImage();
+    const QRect longRow =
+        list.visualRect(indexOf(2)).united(list.visualRect(list.model()->index(1, 3)));
+    const QRect beginningRow = longRow.translated(0, longRow.height());
+    EXPECT_EQ(picture.copy(longRow), picture.copy(beginningRow));
+    EXPECT_EQ(list.rowText(2), longText);  // the text itself stays whole
+    EXPECT_EQ(list.sizeHintForRow(1), list.sizeHintForRow(0));
+}
+
 TEST_F(ListViewTest, HourglassShowsOverTheRows) {
     list.setMousePointer(MousePointer::Hourglass);
     EXPECT_EQ(list.mousePointer(), MousePointer::Hourglass);

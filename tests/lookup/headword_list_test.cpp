@@ -2,6 +2,11 @@
 // leaves behind.
 #include "lookup_fixture.h"
 
+#include <QApplication>
+#include <QCursor>
+
+#include <utility>
+
 namespace kelamor::testing {
 namespace {
 
@@ -38,6 +43,27 @@ TEST_F(HeadwordList, TheLimitEndsTheListing) {
         EXPECT_EQ(selectedRow(ListView1), 1) << c.limit;
         EXPECT_EQ(state.currentWordId, u"1"_s) << c.limit;
         EXPECT_FALSE(handles.headwordSet.isOpen()) << c.limit;
+    }
+}
+
+TEST_F(HeadwordList, AFillOfMoreRowsThanAFrameTakesShowsTheBusyPointer) {
+    open(
+        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+        "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) "
+        "SELECT printf('s%05d', i), printf('%d', i), '0' FROM n;"_s);
+    for (const auto& [limit, busy] : {std::pair{"0", true}, std::pair{"20", false}}) {
+        txtSay.setText(QString::fromUtf8(limit));
+        bool busyWhileFilling = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(ListView1.model(), &QAbstractItemModel::rowsInserted, [&] {
+                const QCursor* const pointer = QApplication::overrideCursor();
+                busyWhileFilling = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+            });
+        views.FillHeadwordList();
+        QObject::disconnect(watch);
+        EXPECT_EQ(busyWhileFilling, busy) << "limit " << limit;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "limit " << limit;
+        EXPECT_EQ(ListView1.rowCount(), busy ? 6000 : 20);
     }
 }
 

@@ -1,6 +1,7 @@
 // Broken and hostile dictionary files, each made here: every one either fails to open
 // with the engine's message, or opens into a window whose views show what the file
 // holds. None crashes or hangs the window, and none is changed by it.
+#include "lookup/meaning_text.h"
 #include "support/file_snapshot.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
@@ -23,6 +24,7 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Lt;
 using ::testing::Matcher;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
@@ -240,9 +242,11 @@ std::vector<Case> hostileCases() {
              return FixtureDictionary::withData(wordRow(u"uzun"_s, u"1"_s, u"0"_s) +
                                                 simpleSense(u"1"_s, u"0"_s, 1, {}, big));
          },
+         // One line of a mebibyte: the box shows what it lays out within a frame or two,
+         // and says that the line goes on (ş is two bytes of UTF-8).
          Lookups{{u"uzun"_s, ElementsAre("uzun"), ElementsAre("uzun"),
-                  AllOf(StartsWith("uzun :\n  \n  1 )  şşş"),
-                        SizeIs(std::string("uzun :\n  \n  1 )  \n").size() + 2 * big.size()))}}},
+                  AllOf(StartsWith("uzun :\n  \n  1 )  şşş"), HasSubstr("şşş… (satırın kalan "),
+                        SizeIs(Lt(2 * meaning::kLongestShownLine + 100)))}}},
         {"a 1 MB meaning of words joined by no-break spaces",
          [] {
              return FixtureDictionary::withData(

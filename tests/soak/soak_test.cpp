@@ -5,8 +5,9 @@
 //
 // KELAMOR_SOAK_ACTIONS sets the number of actions (a short run by default, for the test
 // suite; scripts/soak plays 100,000), KELAMOR_SOAK_SEED the seed.
+#include "file_fingerprint.h"
 #include "lists/list_view.h"
-#include "process_figures.h"
+#include "measure/process_figures.h"
 #include "soak_dictionary.h"
 #include "tools/generated_dictionary.h"
 #include "user_actions.h"
@@ -26,6 +27,9 @@
 
 namespace kelamor::testing {
 namespace {
+
+using measure::ResidentMemory;
+using measure::residentMemory;
 
 #ifdef KELAMOR_SOAK_DEFAULT_ACTIONS
 constexpr int kDefaultActions = KELAMOR_SOAK_DEFAULT_ACTIONS;

@@ -134,6 +134,8 @@ TEST_F(Window, StartsInItsDesignTimeState) {
 TEST_F(Window, ItsIconHoldsTheIcoImagesAndTheLargeSizes) {
     QImageReader ico(u":/images/kelamor.ico"_s);
     EXPECT_EQ(ico.imageCount(), 9);
+    // It comes once the first frame is out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }));
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;

@@ -1,5 +1,4 @@
-// What the soak run measures outside the window: the process's resident memory, and a
-// fingerprint of the dictionary file to show that nothing wrote to it.
+// A fingerprint of the dictionary file, to show that nothing wrote to it.
 #pragma once
 
 #include <QByteArray>
@@ -7,14 +6,6 @@
 #include <QString>
 
 namespace kelamor::testing {
-
-struct ResidentMemory {
-    qint64 currentKiB = 0;  // VmRSS
-    qint64 peakKiB = 0;     // VmHWM
-};
-
-// The figures of /proc/self/status; zeros where the system gives none.
-ResidentMemory residentMemory();
 
 struct FileFingerprint {
     qint64 size = -1;

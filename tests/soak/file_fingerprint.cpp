@@ -1,5 +1,5 @@
-// Resident memory from /proc and the dictionary file's fingerprint.
-#include "process_figures.h"
+// The dictionary file's fingerprint.
+#include "file_fingerprint.h"
 
 #include "platform/steps.h"
 
@@ -8,32 +8,6 @@
 #include <QFileInfo>
 
 namespace kelamor::testing {
-
-namespace {
-
-// The number of a "Name:   1234 kB" line of /proc/self/status.
-qint64 statusField(const QByteArray& status, QByteArrayView name) {
-    for (const QByteArray& line : status.split('\n')) {
-        if (line.startsWith(name)) {
-            const QByteArray figure = line.mid(name.size()).trimmed();
-            return figure.left(figure.indexOf(' ')).toLongLong();
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-ResidentMemory residentMemory() {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    // A file of /proc has no size beforehand: read it to its end.
-    const QByteArray status = file.readAll();
-    return ResidentMemory{.currentKiB = statusField(status, "VmRSS:"),
-                          .peakKiB = statusField(status, "VmHWM:")};
-}
 
 FileFingerprint fingerprintOf(const QString& path) {
     const QFileInfo info(path);

@@ -1,0 +1,58 @@
+// The limit-0 lookups and their rows of the table.
+#include "limit_zero.h"
+
+#include "lists/list_view.h"
+#include "measure/process_figures.h"
+#include "measure/shown_window.h"
+#include "support/figures.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace kelamor::bench {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr double kHeadwordsTargetMs = 200;
+constexpr double kAllEntriesTargetMs = 500;
+constexpr double kAllEntriesTargetMb = 200;
+
+struct LimitZeroFigures {
+    double lookupMs = 0;
+    double grownMb = 0;  // the peak resident memory above that before the lookup
+    int rows = 0;
+};
+
+LimitZeroFigures timeLimitZero(const QString& path, bool allEntries) {
+    measure::ShownWindow window(path);
+    window.window().findChild<QLineEdit*>(u"txtSay"_s)->setText(u"0"_s);
+    window.window().findChild<QCheckBox*>(u"chkAra"_s)->setChecked(allEntries);
+    const qint64 before = measure::residentMemory().currentKiB;
+    const measure::ShownWindow::Timing timing = window.lookUp(u"a"_s);
+    const qint64 peak = measure::residentMemory().peakKiB;
+    return {timing.lookupMs, static_cast<double>(peak - before) * 1024.0 / 1e6,
+            window.window().findChild<ListView*>(u"ListView1"_s)->rowCount()};
+}
+
+}  // namespace
+
+void printLimitZeroRows(const QString& path) {
+    const QString name = path.section(u'/', -1);
+    const LimitZeroFigures headwords = timeLimitZero(path, false);
+    printRow(name, u"limit 0, headwords from \"a\": Enter -> RefreshLookup returns"_s,
+             u"%1, %2 rows, peak memory +%3 MB"_s.arg(ms(headwords.lookupMs))
+                 .arg(headwords.rows)
+                 .arg(QString::number(headwords.grownMb, 'f', 0)),
+             u"<= 200 ms"_s, headwords.lookupMs <= kHeadwordsTargetMs);
+    const LimitZeroFigures entries = timeLimitZero(path, true);
+    printRow(name, u"limit 0, all entries from \"a\": Enter -> RefreshLookup returns"_s,
+             u"%1, %2 rows, peak memory +%3 MB"_s.arg(ms(entries.lookupMs))
+                 .arg(entries.rows)
+                 .arg(QString::number(entries.grownMb, 'f', 0)),
+             u"<= 500 ms, <= 200 MB"_s,
+             entries.lookupMs <= kAllEntriesTargetMs && entries.grownMb <= kAllEntriesTargetMb);
+}
+
+}  // namespace kelamor::bench
