@@ -32,7 +32,8 @@ struct Options {
     bool force = false;
     bool help = false;
     bool version = false;
-    QString format;  // empty: by the input's content or name
+    QString format;                      // empty: by the input's content or name
+    std::optional<CaseRules> caseRules;  // --language; none: by the headwords' letters
     QStringList files;
 };
 
@@ -53,6 +54,16 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
                 return QStringLiteral("--format needs a format: dictd, stardict or wiktextract");
             }
             options.format = arguments[i];
+        } else if (!optionsEnded &&
+                   (argument == u"--language" || argument.startsWith(u"--language="))) {
+            const bool inline_ = argument.startsWith(u"--language=");
+            if (!inline_ && ++i == arguments.size()) {
+                return QStringLiteral("--language needs a language code, such as tr or fr");
+            }
+            options.caseRules = caseRulesOf(inline_ ? argument.sliced(11) : arguments[i]);
+            if (!options.caseRules) {
+                return QStringLiteral("--language needs a language code, such as tr or fr");
+            }
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
         } else if (!optionsEnded && argument == u"--version") {
@@ -178,7 +189,8 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
         failure = failureOf([&] {
             counts = stardict::importDictionary(
                 *files, output, options.force,
-                [&](qint64 done, qint64 total) { showConverted(progress, done, total); });
+                [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
+                options.caseRules);
         });
     }
     if (failure) {
@@ -242,6 +254,9 @@ QString importUsage() {
                "  --force     replace OUTPUT.mdb if it exists; without it an existing file is "
                "kept\n"
                "  --format F  read the input as F: dictd, stardict or wiktextract\n"
+               "  --language L  the headwords' language (tr, fr, ...); without it a Turkish\n"
+               "              letter (İ, ı, ş, ğ) in a headword makes a dictionary Turkish;\n"
+               "              another language's headwords in capitals are stored in lower case\n"
                "  --help      show this text\n"
                "  --version   show the program's version\n"
                "\n") +
@@ -309,7 +324,8 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         failure = failureOf([&] {
             counts = dictd::importDictionary(
                 source, output, options.force,
-                [&](qint64 done, qint64 total) { showConverted(progress, done, total); });
+                [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
+                options.caseRules);
         });
     }
     if (failure) {
@@ -322,6 +338,13 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
                .arg(counts->words)
                .arg(counts->senses)
                .arg(counts->metadataEntries);
+    if (counts->mergedEntries > 0 || counts->phrases > 0) {
+        out << QStringLiteral(
+                   "kelamor-import: %1 entries joined to another of their headword; %2 phrases "
+                   "taken out of senses as multi-word entries\n")
+                   .arg(counts->mergedEntries)
+                   .arg(counts->phrases);
+    }
     if (counts->unlabelledTagEntries > 0) {
         out << QStringLiteral(
                    "kelamor-import: tags without a Turkish label, kept as written, in "

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "import/control_characters.h"
+#include "import/headword_case.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kelamor::dictd {
 
@@ -22,6 +24,8 @@ struct ImportCounts {
     qint64 unlabelledTagEntries = 0;  // entries whose header tag has items without a label
     QStringList unlabelledTags;       // those items, as written, each once, sorted
     ControlCharacterCounts controls;
+    qint64 mergedEntries = 0;  // entries joined to an earlier one of the same headword
+    qint64 phrases = 0;        // phrases taken out of senses as multi-word entries
 };
 
 // Called with the entries done so far and their total, at most once per entry.
@@ -34,8 +38,11 @@ QString dataFileBeside(const QString& indexPath);
 // Reads and checks the index and the data, then writes the words to `outputPath`
 // (see DictionaryWriter: all or nothing). Fails (StepFailed) with a message naming the
 // file and the line of the index or the offset in the data.
+// `caseRules`, when given, are the headwords' case rules; else the dictionary's own
+// letters decide them (see HeadwordCase).
 ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress = {});
+                              bool replaceExisting, const ImportProgress& progress = {},
+                              std::optional<CaseRules> caseRules = std::nullopt);
 
 // How a dictd entry becomes rows, for --help.
 QString mappingHelp();

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "import/control_characters.h"
+#include "import/headword_case.h"
 
 #include <QString>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace kelamor::stardict {
 
@@ -37,9 +39,11 @@ using ImportProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Reads and checks the header, the index, the synonyms and the data, then writes the
 // words to `outputPath` (see DictionaryWriter: all or nothing). Fails (StepFailed) with
-// a message naming the file and the index entry or the offset in the data.
+// a message naming the file and the index entry or the offset in the data. `caseRules`,
+// when given, are the headwords' case rules; else their own letters decide them.
 ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress = {});
+                              bool replaceExisting, const ImportProgress& progress = {},
+                              std::optional<CaseRules> caseRules = std::nullopt);
 
 // How a StarDict word becomes rows, for --help.
 QString mappingHelp();
