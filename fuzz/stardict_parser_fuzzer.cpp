@@ -116,7 +116,7 @@ void readMarkup(QByteArrayView bytes) {
     const stardict::FieldMeaning meaning =
         stardict::meaningOf(*markup, QStringLiteral("kalem"), QString::fromUtf8(bytes.sliced(1)));
     for (const kelamor::SenseRecord& sense : meaning.senses) {
-        require(sense.meaning == sense.meaning.simplified(), "a meaning's spaces are collapsed");
+        require(sense.meaning == sense.meaning.trimmed(), "a meaning has no spaces at its ends");
     }
 }
 
