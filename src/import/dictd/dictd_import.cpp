@@ -3,6 +3,7 @@
 
 #include "import/common/data_file.h"
 #include "import/common/utf8.h"
+#include "import/control_characters.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/dictd/header_tag.h"
@@ -251,6 +252,9 @@ importer::ImportSummary summaryOf(const ImportCounts& counts) {
                                                                    : QStringLiteral("entries"))
                              .arg(counts.unlabelledTags.join(QStringLiteral(", ")));
     }
+    if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
+        summary.notes << note;
+    }
     return summary;
 }
 
@@ -381,7 +385,20 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
         }
         WordRecord record = builder.build(headwords[word.front()], ofWord);
         record.headword.text = headwordCase.stored(record.headword.text);
-        writer.addWord(record);
+        if (holdsControlCharacter(record.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+        } else {
+            counts.controls.removed += removeControlCharacters(record.headword);
+            std::erase_if(record.multiWordEntries, [&](const EntryRecord& entry) {
+                const bool leftOut = holdsControlCharacter(entry.text);
+                counts.controls.headwordsLeftOut += leftOut ? 1 : 0;
+                return leftOut;
+            });
+            for (EntryRecord& entry : record.multiWordEntries) {
+                counts.controls.removed += removeControlCharacters(entry);
+            }
+            writer.addWord(record);
+        }
         progress.entries(done + 1, total);
     }
     counts.words = writer.wordCount();

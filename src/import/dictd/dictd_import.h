@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/common/import_format.h"
+#include "import/control_characters.h"
 #include "import/headword_case.h"
 
 #include <QString>
@@ -22,8 +23,9 @@ struct ImportCounts {
     qint64 metadataEntries = 0;       // the dictionary's own entries, left out
     qint64 unlabelledTagEntries = 0;  // entries whose header tag has items without a label
     QStringList unlabelledTags;       // those items, as written, each once, sorted
-    qint64 mergedEntries = 0;         // entries joined to an earlier one of the same headword
-    qint64 phrases = 0;               // phrases taken out of senses as multi-word entries
+    ControlCharacterCounts controls;
+    qint64 mergedEntries = 0;  // entries joined to an earlier one of the same headword
+    qint64 phrases = 0;        // phrases taken out of senses as multi-word entries
 };
 
 // The format's entry in the importer's table.

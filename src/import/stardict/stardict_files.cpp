@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace kelamor::stardict {
@@ -29,13 +30,34 @@ QStringList headerLines(const QString& text) {
     return unified.split(u'\n');
 }
 
+// A header's value for a message: control characters written as \xNN.
+std::string shown(const QString& value) {
+    std::string text;
+    for (const char byte : value.toStdString()) {
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            text += "\\x";
+            text += kHex[(byte >> 4) & 0xf];
+            text += kHex[byte & 0xf];
+        } else {
+            text += byte;
+        }
+    }
+    return text;
+}
+
 qint64 wholeNumber(const QHash<QString, QString>& values, const QHash<QString, qint64>& lines,
                    const QString& key, const QString& fileName) {
+    // Digits alone: a number followed by anything else ("10\0xyz") is no number.
+    const QString text = values.value(key);
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
     bool ok = false;
-    const qint64 number = values.value(key).toLongLong(&ok);
+    const qint64 number = digits ? text.toLongLong(&ok) : -1;
     if (!ok || number < 0) {
-        fail(where(fileName, lines.value(key)) + key.toStdString() + " \"" +
-             values.value(key).toStdString() + "\" is not a whole number");
+        fail(where(fileName, lines.value(key)) + key.toStdString() + " \"" + shown(text) +
+             "\" is not a whole number");
     }
     return number;
 }

@@ -5,6 +5,7 @@
 #include "import/common/data_file.h"
 #include "import/common/named_file.h"
 #include "import/common/utf8.h"
+#include "import/control_characters.h"
 #include "import/label_reset.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
@@ -201,11 +202,20 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
         WordRecord word{.headword = reader.read(data, entries[i], i)};
         word.headword.text = headwordCase.stored(word.headword.text);
         keepLabelsToTheirSenses(word);
-        writer.addWord(word);
-        ++counts.words;
+        counts.controls.removed += removeControlCharacters(word.headword);
+        if (holdsControlCharacter(word.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+        } else {
+            writer.addWord(word);
+            ++counts.words;
+        }
         for (const QString& synonym : synonymsOf[i]) {
             if (synonym == entries[i].word) {
                 ++counts.repeatedSynonyms;
+                continue;
+            }
+            if (holdsControlCharacter(synonym)) {
+                ++counts.controls.headwordsLeftOut;
                 continue;
             }
             word.headword.text = headwordCase.stored(synonym);
@@ -281,7 +291,7 @@ importer::ImportSummary convert(const QStringList& files, const importer::Conver
                                 DictionaryWriter& writer, importer::ImportProgress& progress) {
     const ImportCounts counts = importDictionary({files[0], files[1], files[2], files[3]}, writer,
                                                  progress, options.caseRules);
-    return {
+    importer::ImportSummary summary{
         u"%1 words and %2 synonyms, %3 senses; fields left out: %4; fields with malformed "
         "markup read as HTML: %5; synonyms spelling their own word left out: %6"_s.arg(counts.words)
             .arg(counts.synonyms)
@@ -290,6 +300,10 @@ importer::ImportSummary convert(const QStringList& files, const importer::Conver
             .arg(counts.lenientFields)
             .arg(counts.repeatedSynonyms),
         {}};
+    if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
+        summary.notes << note;
+    }
+    return summary;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/common/import_format.h"
+#include "import/control_characters.h"
 #include "import/headword_case.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ struct ImportCounts {
     std::map<char, qint64> skippedFields;  // fields left out, by type letter
     qint64 lenientFields = 0;              // fields whose markup was not well formed
     qint64 repeatedSynonyms = 0;           // synonyms that spell their own word, left out
+    ControlCharacterCounts controls;
 };
 
 // The files of one dictionary, found beside its .ifo header.

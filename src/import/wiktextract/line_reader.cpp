@@ -63,6 +63,10 @@ bool LineReader::next(std::string_view& line) {
             }
             line = std::string_view(begin, length);
             ++lineNumber_;
+            // A byte-order mark before the first line is no part of it.
+            if (lineNumber_ == 1 && line.starts_with("\xef\xbb\xbf")) {
+                line.remove_prefix(3);
+            }
             return true;
         }
         if (!refill() && start_ >= end_) {

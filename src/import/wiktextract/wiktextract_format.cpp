@@ -70,20 +70,29 @@ QStringList filesOf(const QStringList& named) {
 importer::ImportSummary convert(const QStringList& files, const importer::ConvertOptions&,
                                 DictionaryWriter& writer, importer::ImportProgress& progress) {
     const ImportCounts counts = importWiktextract(files.front(), writer, progress);
-    return {QStringLiteral("%1 words, %2 multi-word entries, %3 senses, %4 inflected forms")
-                .arg(counts.words)
-                .arg(counts.multiWordEntries)
-                .arg(counts.senses)
-                .arg(counts.forms),
-            {QStringLiteral("read %1 lines; skipped %2 of other languages, %3 without a word, "
-                            "%4 without a gloss; left out %5 labels without a Turkish name and "
-                            "%6 empty glosses")
-                 .arg(counts.lines)
-                 .arg(counts.otherLanguages)
-                 .arg(counts.withoutWord)
-                 .arg(counts.withoutGloss)
-                 .arg(counts.labelsLeftOut)
-                 .arg(counts.emptyGlosses)}};
+    importer::ImportSummary summary{
+        QStringLiteral("%1 words, %2 multi-word entries, %3 senses, %4 inflected forms")
+            .arg(counts.words)
+            .arg(counts.multiWordEntries)
+            .arg(counts.senses)
+            .arg(counts.forms),
+        {QStringLiteral("read %1 lines; skipped %2 of other languages, %3 without a word, "
+                        "%4 without a gloss; left out %5 labels without a Turkish name and "
+                        "%6 empty glosses")
+             .arg(counts.lines)
+             .arg(counts.otherLanguages)
+             .arg(counts.withoutWord)
+             .arg(counts.withoutGloss)
+             .arg(counts.labelsLeftOut)
+             .arg(counts.emptyGlosses)}};
+    if (counts.loneSurrogates > 0) {
+        summary.notes << QStringLiteral("%1 escapes of a lone UTF-16 surrogate read as U+FFFD")
+                             .arg(counts.loneSurrogates);
+    }
+    if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
+        summary.notes << note;
+    }
+    return summary;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/common/import_format.h"
+#include "import/control_characters.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,6 +21,8 @@ struct ImportCounts {
     qint64 withoutGloss = 0;    // lines without a sense with a gloss, skipped
     qint64 labelsLeftOut = 0;   // parts of speech, tags and topics without a Turkish label
     qint64 emptyGlosses = 0;    // senses whose gloss is empty once plain, dropped
+    qint64 loneSurrogates = 0;  // escapes of a lone UTF-16 surrogate, read as U+FFFD
+    ControlCharacterCounts controls;
 };
 
 // Whether a file's content (uncompressed) starts like JSON Lines: with "{".
