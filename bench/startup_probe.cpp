@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication application(argc, argv);
-    kelamor::setUpApplication();
+    const kelamor::QtTranslations translations = kelamor::setUpApplication();
 
     kelamor::frmAra window(QString::fromLocal8Bit(argv[1]));
     if (const auto failure = window.Form_Load()) {

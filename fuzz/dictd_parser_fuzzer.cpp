@@ -2,15 +2,16 @@
 // entry's text mapped to a headword and numbered senses.
 //
 // Input: a byte that picks the part, then the rest: for the index, the whole .index
-// file; for the data, a gzip stream; for an entry, the headword, the unit separator
-// (0x1F) and the entry's text.
+// file; for the data, a data file (plain, gzip or dictzip); for an entry, the headword, the unit
+// separator (0x1F) and the entry's text.
 #include "fuzz_input.h"
-#include "import/dictd/dict_data.h"
+#include "import/common/data_file.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "platform/steps.h"
 
 #include <QByteArrayView>
+#include <QTemporaryFile>
 
 using kelamor::failureOf;
 using kelamor::fuzz::require;
@@ -34,6 +35,20 @@ void parseIndex(QByteArrayView bytes) {
         require(!entry.headword.isEmpty(), "every entry has a headword");
         require(entry.offset >= 0 && entry.length >= 0, "offsets and lengths are not negative");
     }
+}
+
+// The data file's reader works on files: the input is written to one first.
+void readData(QByteArrayView bytes) {
+    static QTemporaryFile file;
+    require(file.isOpen() || file.open(), "a temporary file can be made");
+    require(file.resize(0) && file.seek(0) &&
+                file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush(),
+            "the input can be written");
+    static_cast<void>(failureOf([&] {
+        kelamor::importer::DataFile data(file.fileName());
+        const QByteArray all = data.read(0, std::min<qint64>(data.size(), 1 << 24));
+        require(all.size() == std::min<qint64>(data.size(), 1 << 24), "the data read whole");
+    }));
 }
 
 void mapEntry(QByteArrayView bytes) {
@@ -66,9 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             parseIndex(rest);
             break;
         case 1:
-            // Damaged data fails with a message; whatever inflates is kept.
-            static_cast<void>(
-                failureOf([&] { dictd::inflateGzip(rest, QStringLiteral("fuzz.dz")); }));
+            // Damaged data fails with a message; whatever reads is read to its end.
+            readData(rest);
             break;
         default:
             mapEntry(rest);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace kelamor::fuzz {
 
@@ -34,6 +35,21 @@ class FuzzFields {
     QByteArrayView rest_;
     bool exhausted_ = false;
 };
+
+// An input whose first byte picks the part of a target that reads the rest.
+struct PickedInput {
+    std::uint8_t pick;
+    QByteArrayView rest;
+};
+
+// None for an empty input.
+inline std::optional<PickedInput> pickedInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return std::nullopt;
+    }
+    return PickedInput{data[0], QByteArrayView(reinterpret_cast<const char*>(data) + 1,
+                                               static_cast<qsizetype>(size - 1))};
+}
 
 // A hook for a check that must hold: aborts, so that libFuzzer keeps the input.
 [[noreturn]] void violated(const char* what);

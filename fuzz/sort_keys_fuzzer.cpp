@@ -18,16 +18,15 @@
 #include <optional>
 
 using kelamor::fuzz::require;
-namespace sorting = kelamor::lists;
 
 namespace {
 
 constexpr int kMaxRows = 64;
 
 void checkComplement(const QString& text) {
-    const QString complement = sorting::ComplementDigits(text);
+    const QString complement = kelamor::lists::ComplementDigits(text);
     require(complement.size() == text.size(), "the complement keeps the length");
-    const QString twice = sorting::ComplementDigits(complement);
+    const QString twice = kelamor::lists::ComplementDigits(complement);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         require(twice[i] == (c == u'-' ? QChar(u' ') : c), "complementing twice gives the digits");
@@ -53,9 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kelamor::fuzz::FuzzFields fields(data, size);
     kelamor::fuzz::useLocaleOf(fields.nextByte());
     const std::uint8_t how = fields.nextByte();
-    const sorting::ColumnDataKind kind = (how & 1) != 0 ? sorting::Date : sorting::Number;
+    const kelamor::lists::ColumnDataKind kind =
+        (how & 1) != 0 ? kelamor::lists::Date : kelamor::lists::Number;
     // ascending, descending, by the flag, unchanged
-    const auto mode = static_cast<sorting::SortOrderMode>((how >> 1) % 4);
+    const auto mode = static_cast<kelamor::lists::SortOrderMode>((how >> 1) % 4);
     const bool orderFlag = (how & 8) != 0;
 
     kelamor::RedrawLock lock;
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list.setSubItemTag(row, 1, QStringLiteral("tag ") + QString::number(row));
     }
 
-    sorting::SortListColumn(list, 2, kind, orderFlag, mode);
+    kelamor::lists::SortListColumn(list, 2, kind, orderFlag, mode);
 
     // Every row keeps its own cells and tags, wherever the sort put it.
     require(list.rowCount() == texts.size(), "the sort keeps the rows");
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Numbers come in number order (a text that is no number has the empty key and
     // comes before them all when ascending).
-    if (kind == sorting::Number && list.sortOrder() == kelamor::ListSortOrder::Ascending) {
+    if (kind == kelamor::lists::Number && list.sortOrder() == kelamor::ListSortOrder::Ascending) {
         std::optional<double> previous;
         bool sawNumber = false;
         for (int row = 1; row <= list.rowCount(); ++row) {

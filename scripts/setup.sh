@@ -9,7 +9,7 @@ KELAMOR_BUILD="${KELAMOR_BUILD:-$KELAMOR_ROOT/build}"
 
 KELAMOR_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # The frame timer among the benchmarks: keys through XTest, frames by DAMAGE.
@@ -28,6 +28,8 @@ KELAMOR_TEST_PACKAGES=(
     # StarDict's own writer and console reader, and two real dictionaries to check the
     # StarDict import against the reader.
     stardict-tools sdcv stardict-czech stardict-xmlittre
+    # The Turkish locale, which one window test program runs under.
+    locales
 )
 
 # What scripts/bench runs beyond the build: dictd beside the program, the dictionaries
@@ -56,6 +58,21 @@ kelamor_install_packages() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >/dev/null
+}
+
+# kelamor_locale NAME (as in /etc/locale.gen, e.g. "tr_TR.UTF-8"): generates the locale
+# when the C library does not have it yet.
+kelamor_locale() {
+    local name="$1" normalised
+    normalised="$(printf '%s' "$name" | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')"
+    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$normalised" && return 0
+    echo "Generating the locale $name"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if ! grep -qx "$name UTF-8" /etc/locale.gen; then
+        echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${sudo[@]}" locale-gen >/dev/null
 }
 
 # The compiler cache, when the machine has it: repeated builds (the release, sanitizer

@@ -1,31 +1,26 @@
-// Argument handling, progress line and messages of kelamor-import.
+// Argument handling of kelamor-import: the options, the format, then the one run.
 #include "import/import_command.h"
 
 #include "import/catalog_commands.h"
-#include "import/progress_line.h"
-
-#include "import/dictd/dictd_import.h"
-#include "import/stardict/stardict_files.h"
-#include "import/stardict/stardict_import.h"
-#include "import/wiktextract/wiktextract_command.h"
-#include "import/wiktextract/wiktextract_import.h"
+#include "import/common/import_run.h"
+#include "import/common/named_file.h"
+#include "import/common/output_path.h"
+#include "import/formats.h"
+#include "import/window_view_help.h"
 #include "platform/steps.h"
 #include "store/dictionary_catalog.h"
 #include "store/dictionary_info.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
+#include <span>
+#include <utility>
 #include <variant>
 
 namespace kelamor {
 
 namespace {
-
-// Below this many index lines the conversion ends before a progress line could help.
-constexpr qint64 kProgressMinEntries = 1000;
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
@@ -133,47 +128,6 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
     return options;
 }
 
-bool sameFile(const QString& a, const QString& b) {
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-// What every format checks before it reads a byte: the output is none of the inputs, an
-// existing output is replaced only with --force, and the user's dictionary has its
-// folder. Says what is wrong on `err`.
-bool outputIsUsable(const QString& output, const QStringList& inputs, bool force,
-                    bool toUserDictionary, QTextStream& err) {
-    for (const QString& input : inputs) {
-        if (!input.isEmpty() && sameFile(output, input)) {
-            err << "kelamor-import: " << output << " is one of the input files\n";
-            return false;
-        }
-    }
-    if (!force && QFileInfo(output).exists()) {
-        err << "kelamor-import: " << output << " already exists; use --force to replace it\n";
-        return false;
-    }
-    if (toUserDictionary && !QDir().mkpath(QFileInfo(output).absolutePath())) {
-        err << "kelamor-import: cannot create the folder " << QFileInfo(output).absolutePath()
-            << "\n";
-        return false;
-    }
-    return true;
-}
-
-// The share of the entries converted, for a run long enough to want it.
-void showConverted(ProgressLine& progress, qint64 done, qint64 total) {
-    if (total < kProgressMinEntries) {
-        return;
-    }
-    const qint64 percent = done * 100 / total;
-    progress.show(percent, [&] {
-        return QStringLiteral("kelamor-import: converting %1 entries: %2%")
-            .arg(total)
-            .arg(percent, 3);
-    });
-}
-
 // What the new file says of itself before the source adds its own: the name --name
 // gives, the source file and the date.
 DictionaryInfo infoOf(const Options& options) {
@@ -182,109 +136,45 @@ DictionaryInfo infoOf(const Options& options) {
                           .imported = importTimestamp()};
 }
 
-enum class InputFormat { Dictd, Stardict, Wiktextract };
-
-// The format --format names, else the one the input's name or first bytes show.
-std::optional<InputFormat> inputFormat(const Options& options) {
-    if (options.format == u"dictd") {
-        return InputFormat::Dictd;
-    }
-    if (options.format == u"stardict") {
-        return InputFormat::Stardict;
-    }
-    if (options.format == u"wiktextract") {
-        return InputFormat::Wiktextract;
+// The format --format names, or the one that recognises the input; else the message
+// that says what the input is, and the exit status.
+std::variant<const importer::ImportFormat*, std::pair<QString, int>> formatOf(
+    const Options& options, const QString& input) {
+    const std::span<const importer::ImportFormat> formats = importFormats();
+    std::optional<importer::NamedFile> named;
+    if (const auto failure = failureOf([&] { named = importer::inspect(input); })) {
+        return std::pair{QString::fromUtf8(failure->what()), kExitFailed};
     }
     if (!options.format.isEmpty()) {
-        return std::nullopt;
-    }
-    const QString& input = options.files.front();
-    if (input.endsWith(u".ifo")) {
-        return InputFormat::Stardict;
-    }
-    QFile file(input);
-    if (file.open(QIODevice::ReadOnly) && stardict::looksLikeHeader(file.read(64))) {
-        return InputFormat::Stardict;
-    }
-    bool jsonLines = false;
-    if (options.files.size() <= 2) {
-        // An unreadable file is dictd's to report, with its own words.
-        const auto unreadable =
-            failureOf([&] { jsonLines = wiktextract::looksLikeJsonLines(input); });
-        jsonLines = jsonLines && !unreadable;
-    }
-    return jsonLines ? InputFormat::Wiktextract : InputFormat::Dictd;
-}
-
-QString skippedFields(const stardict::ImportCounts& counts) {
-    QStringList parts;
-    for (const auto& [type, count] : counts.skippedFields) {
-        parts << QStringLiteral("%1 of type %2").arg(count).arg(QChar::fromLatin1(type));
-    }
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
-}
-
-// kelamor-import DICT.ifo [OUTPUT.mdb].
-int runStardictImport(const Options& options, QTextStream& out, QTextStream& err,
-                      bool showProgress) {
-    if (options.files.size() > 2) {
-        err << "kelamor-import: a StarDict dictionary is named by its .ifo file alone: "
-               "expected INPUT.ifo [OUTPUT.mdb]\n";
-        return kExitUsage;
-    }
-    const bool toUserDictionary = options.files.size() == 1;
-    const QString output =
-        toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back();
-    std::optional<stardict::DictionaryFiles> files;
-    std::optional<stardict::ImportCounts> counts;
-    std::optional<StepFailed> failure =
-        failureOf([&] { files = stardict::filesBeside(options.files.front()); });
-    if (!failure) {
-        if (!outputIsUsable(output, {files->header, files->index, files->data, files->synonyms},
-                            options.force, toUserDictionary, err)) {
-            return kExitFailed;
+        for (const importer::ImportFormat& format : formats) {
+            if (options.format == QLatin1StringView(format.name)) {
+                return &format;
+            }
         }
-        ProgressLine progress(err, showProgress);
-        failure = failureOf([&] {
-            counts = stardict::importDictionary(
-                *files, output, options.force,
-                [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
-                options.caseRules, infoOf(options));
-        });
+        return std::pair{QStringLiteral("unknown format %1; the formats are dictd, stardict "
+                                        "and wiktextract")
+                             .arg(options.format),
+                         kExitUsage};
     }
-    if (failure) {
-        err << "kelamor-import: " << QString::fromUtf8(failure->what()) << "\n";
-        return kExitFailed;
+    for (const importer::ImportFormat& format : formats) {
+        if (format.recognises(*named)) {
+            return &format;
+        }
     }
-    out << QStringLiteral(
-               "kelamor-import: wrote %1: %2 words and %3 synonyms, %4 senses; fields left "
-               "out: %5; fields with malformed markup read as HTML: %6; synonyms spelling "
-               "their own word left out: %7\n")
-               .arg(output)
-               .arg(counts->words)
-               .arg(counts->synonyms)
-               .arg(counts->senses)
-               .arg(skippedFields(*counts))
-               .arg(counts->lenientFields)
-               .arg(counts->repeatedSynonyms);
-    return 0;
+    for (const importer::ImportFormat& format : formats) {
+        if (const std::optional<QString> instead = format.partOf(input)) {
+            return std::pair{*instead, kExitFailed};
+        }
+    }
+    return std::pair{importer::notADictionary(*named), kExitFailed};
 }
 
-// kelamor-import LINES.jsonl[.gz|.xz] [OUTPUT.mdb].
-int runWiktextractImport(const Options& options, QTextStream& out, QTextStream& err,
-                         bool showProgress) {
-    if (options.files.size() > 2) {
-        err << "kelamor-import: expected INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]\n";
-        return kExitUsage;
+QString formatHelp() {
+    QString help;
+    for (const importer::ImportFormat& format : importFormats()) {
+        help += (help.isEmpty() ? QString() : QStringLiteral("\n")) + format.help();
     }
-    const bool toUserDictionary = options.files.size() == 1;
-    const QString output =
-        toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back();
-    if (!outputIsUsable(output, {options.files.front()}, options.force, toUserDictionary, err)) {
-        return kExitFailed;
-    }
-    return wiktextract::runImport(options.files.front(), output, options.force, out, err,
-                                  showProgress, infoOf(options));
+    return help;
 }
 
 }  // namespace
@@ -302,7 +192,8 @@ QString importUsage() {
                "Converts a dictionary in the dictd or the StarDict format, or Wiktionary's\n"
                "entries as JSON Lines, into a Kelamor dictionary file. The format is StarDict\n"
                "for an INPUT named *.ifo or starting with a StarDict header, JSON Lines for\n"
-               "one whose content (uncompressed) starts with \"{\", dictd otherwise.\n"
+               "one whose content (uncompressed) starts with \"{\", dictd for one named\n"
+               "*.index or starting with an index line.\n"
                "Without a data file named, INPUT.dict.dz or else INPUT.dict beside the index is\n"
                "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
                "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
@@ -334,13 +225,14 @@ QString importUsage() {
                "  --help         show this text\n"
                "  --version      show the program's version\n"
                "\n") +
-           dictd::mappingHelp() + QStringLiteral("\n") + stardict::mappingHelp() +
-           QStringLiteral("\n") + wiktextract::usageText() +
+           windowViewHelp() + QStringLiteral("\n") + formatHelp() +
            QStringLiteral(
                "\n"
                "The file is written under a temporary name in OUTPUT's folder and renamed when\n"
-               "complete: after any error no output is left. A malformed input is reported with\n"
-               "its file and the line of the index or the offset in the data.\n"
+               "complete: after any error, and after SIGINT, SIGTERM or SIGHUP (exit status\n"
+               "130, 143, 129), no output is left. Only a regular file is ever replaced; an\n"
+               "input without words writes nothing. A malformed input is reported with its\n"
+               "file and the line of the index or the offset in the data.\n"
                "Exit status: 0 done, 1 failed, 2 wrong usage.\n");
 }
 
@@ -369,76 +261,31 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     if (options.installed) {
         return importInstalled(out, err);
     }
-    const std::optional<InputFormat> format = inputFormat(options);
-    if (!format) {
-        err << "kelamor-import: unknown format " << options.format
-            << "; the formats are dictd, stardict and wiktextract\n";
+    const bool toUserDictionary = options.files.size() == 1;
+    const importer::ImportRequest request{
+        .named = toUserDictionary ? options.files : options.files.first(options.files.size() - 1),
+        .output = toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back(),
+        .makeFolder = toUserDictionary,
+        .replace = options.force,
+        .showProgress = showProgress,
+        .options = {.caseRules = options.caseRules, .info = infoOf(options)}};
+    if (const auto unsafe = failureOf([&] { importer::refuseOtherThanAFile(request.output); })) {
+        err << "kelamor-import: " << QString::fromUtf8(unsafe->what()) << "\n";
+        return kExitFailed;
+    }
+    const auto chosen = formatOf(options, request.named.front());
+    if (const auto* refused = std::get_if<std::pair<QString, int>>(&chosen)) {
+        err << "kelamor-import: " << refused->first << "\n";
+        return refused->second;
+    }
+    const importer::ImportFormat& format = *std::get<const importer::ImportFormat*>(chosen);
+    if (request.named.size() > format.namedInputs) {
+        err << "kelamor-import: expected " << format.usage << " for a " << format.name
+            << " dictionary\n"
+            << "Try 'kelamor-import --help' for more information.\n";
         return kExitUsage;
     }
-    if (*format == InputFormat::Stardict) {
-        return runStardictImport(options, out, err, showProgress);
-    }
-    if (*format == InputFormat::Wiktextract) {
-        return runWiktextractImport(options, out, err, showProgress);
-    }
-
-    dictd::ImportSource source{options.files.front(), {}};
-    const bool toUserDictionary = options.files.size() == 1;
-    const QString output =
-        toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back();
-    if (options.files.size() == 3) {
-        source.dataPath = options.files[1];
-    } else {
-        source.dataPath = dictd::dataFileBeside(source.indexPath);
-        if (source.dataPath.isEmpty()) {
-            err << "kelamor-import: no .dict.dz or .dict file beside " << source.indexPath
-                << "; name the data file\n";
-            return kExitFailed;
-        }
-    }
-    if (!outputIsUsable(output, {source.indexPath, source.dataPath}, options.force,
-                        toUserDictionary, err)) {
-        return kExitFailed;
-    }
-
-    std::optional<dictd::ImportCounts> counts;
-    std::optional<StepFailed> failure;
-    {
-        ProgressLine progress(err, showProgress);
-        failure = failureOf([&] {
-            counts = dictd::importDictionary(
-                source, output, options.force,
-                [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
-                options.caseRules, infoOf(options));
-        });
-    }
-    if (failure) {
-        err << "kelamor-import: " << QString::fromUtf8(failure->what()) << "\n";
-        return kExitFailed;
-    }
-    out << QStringLiteral(
-               "kelamor-import: wrote %1: %2 words, %3 senses (%4 metadata entries left out)\n")
-               .arg(output)
-               .arg(counts->words)
-               .arg(counts->senses)
-               .arg(counts->metadataEntries);
-    if (counts->mergedEntries > 0 || counts->phrases > 0) {
-        out << QStringLiteral(
-                   "kelamor-import: %1 entries joined to another of their headword; %2 phrases "
-                   "taken out of senses as multi-word entries\n")
-                   .arg(counts->mergedEntries)
-                   .arg(counts->phrases);
-    }
-    if (counts->unlabelledTagEntries > 0) {
-        out << QStringLiteral(
-                   "kelamor-import: tags without a Turkish label, kept as written, in "
-                   "%1 %2: %3\n")
-                   .arg(counts->unlabelledTagEntries)
-                   .arg(counts->unlabelledTagEntries == 1 ? QStringLiteral("entry")
-                                                          : QStringLiteral("entries"))
-                   .arg(counts->unlabelledTags.join(QStringLiteral(", ")));
-    }
-    return 0;
+    return importer::runFormat(format, request, out, err);
 }
 
 }  // namespace kelamor

@@ -1,5 +1,5 @@
-// kelamor-import [--force] INPUT.index [INPUT.dict[.dz]] OUTPUT.mdb: converts a dictd
-// dictionary into a Kelamor dictionary file; see --help for the mapping.
+// kelamor-import: converts a dictd or StarDict dictionary, or Wiktionary's JSON Lines,
+// into a Kelamor dictionary file; see --help for the arguments and the mapping.
 #include "import/import_command.h"
 
 #include <QCoreApplication>

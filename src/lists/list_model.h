@@ -95,9 +95,10 @@ class ListModel : public QAbstractTableModel {
     // text and tag, cell n sub-item n), and the order gives the row at each position: a
     // sort then moves one number a row, and a pass down a column of the stored rows
     // reads memory in the order it was filled. The cells lie in blocks of a fixed number
-    // of rows that never move: the lists benchmark fills 100,000 rows in about 60 ms so,
-    // against 112 ms with a vector of cells for each row (most of it spent allocating
-    // and freeing those) and 149 ms with one growing vector of all cells (moving them).
+    // of rows that never move: timed with the lists benchmark's fill (BM_FillList), this
+    // took about half the time of a vector of cells for each row (most of which went to
+    // allocating and freeing those) and well under half that of one growing vector of all
+    // cells (which went to moving them).
     static constexpr std::size_t kRowsPerBlock = 256;
     std::vector<std::unique_ptr<ListCell[]>> blocks_;
     std::vector<int> order_;

@@ -225,13 +225,13 @@ int ListView::addRow(const QString& text) {
 }
 
 void ListView::selectFirstRow() {
-    // Under the redraw lock the new rows are laid out and painted once, when the lock
-    // ends. What the view does on hearing of a new current row (the rectangles of the rows
-    // to repaint, the scroll that shows the row) would lay the list out for this one row
-    // on the way. So the view is not told: the selection model holds the selection, the
-    // list is scrolled to where showing its first row puts it, and the whole list is
-    // repainted. Assistive tools hear of the current row from the view, so while one
-    // listens the view is told as ever.
+    // Under the redraw lock the list is being rebuilt: its new rows are laid out once at
+    // the end and painted in the frame that follows. What the view does on hearing of a
+    // new current row (the rectangles of the rows to repaint, the scroll that shows the
+    // row) would lay the list out for this one row on the way. So the view is not told: the
+    // selection model holds the selection, the list is scrolled to where showing its first row puts
+    // it, and the whole list is repainted. Assistive tools hear of the current row from the view,
+    // so while one listens the view is told as ever.
     if (!redrawLock_.holds(*this) || QAccessible::isActive()) {
         selectRow(1);
         return;
@@ -412,8 +412,8 @@ void ListView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void ListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                            const QList<int>& roles) {
-    // Under the redraw lock the rows are shown again only when it ends: marking the rows
-    // as shown is enough, without the view's bookkeeping for each changed row. The typed
+    // Under the redraw lock the list is being rebuilt: marking its whole viewport for the
+    // repaint is enough, without the view's bookkeeping for each changed row. The typed
     // sort rewrites a whole column twice under the lock.
     if (redrawLock_.holds(*this)) {
         viewport()->update();

@@ -1,43 +1,40 @@
-// The redraw lock: suspends the redrawing of one window and everything inside it.
+// The redraw lock: marks one window, and everything inside it, as being rebuilt.
 //
 // At most one window is locked at a time. A request while any window is locked is
 // refused without effect and without failure; the release names no window and ends
 // whatever lock is held; a release with nothing locked does nothing.
 //
-// What changes under the lock is still recorded; only the painting waits. The release
-// then repaints what changed meanwhile, and nothing else.
+// The lock holds back no painting: Qt paints once the event that changed the widgets is
+// done, so a lookup run in one event is painted in one frame as it is. What the lock
+// changes is the lists' work on the way (list_view.h): while it holds a list's window,
+// the list leaves out the view's bookkeeping for each new current row and each changed
+// row, and marks its whole viewport for the repaint instead.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 
 #include <concepts>
-#include <memory>
 
 namespace kelamor {
 
 class RedrawLock {
   public:
-    RedrawLock();
+    RedrawLock() = default;
     RedrawLock(const RedrawLock&) = delete;
     RedrawLock& operator=(const RedrawLock&) = delete;
-    ~RedrawLock();
 
     // Locks `window`; false when another (or the same) window is locked already.
     bool request(QWidget& window);
-    // Ends the lock, whichever window holds it, and lets that window redraw.
-    void release();
-    // The locked window, or none.
+    // Ends the lock, whichever window holds it.
+    void release() { locked_.clear(); }
+    // The locked window, or none; a locked window that has been destroyed holds no lock.
     QWidget* lockedWindow() const { return locked_.data(); }
     // Whether `widget` is the locked window or inside it.
     bool holds(const QWidget& widget) const;
 
   private:
-    class PaintHold;
-
     QPointer<QWidget> locked_;
-    bool held_ = false;
-    std::unique_ptr<PaintHold> hold_;
 };
 
 // Requests the lock for each window in turn when it comes, and releases the lock when it

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <type_traits>
+#include <utility>
 
 namespace kelamor {
 
@@ -46,13 +47,11 @@ QByteArray fileUri(const QString& path, bool readOnly, bool immutable) {
 
 }  // namespace
 
-namespace {
+void StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
-// Finalizes a prepared statement.
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+namespace {
 
 // Prepares one statement; fails with the engine's message.
 StatementHandle prepare(sqlite3* db, std::string_view sql) {
@@ -68,49 +67,49 @@ StatementHandle prepare(sqlite3* db, std::string_view sql) {
 
 }  // namespace
 
-// ---- the statements of a query ----
+// ---- the statement of a query ----
 
-// The statements of one query text: the one prepared when the query was, and those
-// that runs needed beside it while a set of the query was open, each kept once released.
-// At most two stay idle, a set's own and one for a run beside it; a caller that keeps
-// more sets of one query open at once has the others finalized when they are released.
-class QueryStatements {
+// The one statement of a query, and the number of the run that has it. A run ends the
+// read of the run before it; the sets of older runs then find the statement taken.
+class QueryStatement {
   public:
-    QueryStatements(std::weak_ptr<sqlite3> connection, StatementHandle first)
-        : connection_(std::move(connection)), sql_(sqlite3_sql(first.get())) {
-        idle_.push_back(std::move(first));
-    }
+    QueryStatement(std::weak_ptr<sqlite3> connection, StatementHandle statement)
+        : connection_(std::move(connection)), statement_(std::move(statement)) {}
 
-    // An idle statement, or a new one; fails when the connection has been closed.
-    StatementHandle take() {
-        if (!idle_.empty()) {
-            StatementHandle statement = std::move(idle_.back());
-            idle_.pop_back();
-            return statement;
-        }
-        const std::shared_ptr<sqlite3> connection = connection_.lock();
-        if (!connection) {
+    // A new run, with no values bound yet; fails when the connection has been closed.
+    quint64 begin() {
+        if (connection_.expired()) {
             fail("the database is not open");
         }
-        return prepare(connection.get(), sql_);
+        reset();
+        current_ = ++runs_;
+        return current_;
     }
 
-    void keep(StatementHandle statement) {
-        // The reset ends the statement's read of the file, as finalizing it would.
-        sqlite3_reset(statement.get());
-        sqlite3_clear_bindings(statement.get());
-        if (idle_.size() < kIdleStatements && !connection_.expired()) {
-            idle_.push_back(std::move(statement));
+    // The statement while `run` has it, else none.
+    sqlite3_stmt* statementOf(quint64 run) const {
+        return run != 0 && run == current_ ? statement_.get() : nullptr;
+    }
+
+    // Ends `run`, if it still has the statement.
+    void end(quint64 run) {
+        if (run != 0 && run == current_) {
+            reset();
+            current_ = 0;
         }
     }
 
-    bool connectionIsOpen() const { return !connection_.expired(); }
-
   private:
-    static constexpr std::size_t kIdleStatements = 2;
+    // The reset ends the statement's read of the file, as finalizing it would.
+    void reset() {
+        sqlite3_reset(statement_.get());
+        sqlite3_clear_bindings(statement_.get());
+    }
+
     std::weak_ptr<sqlite3> connection_;
-    std::string sql_;
-    std::vector<StatementHandle> idle_;
+    StatementHandle statement_;
+    quint64 runs_ = 0;
+    quint64 current_ = 0;  // 0: no run has it
 };
 
 namespace {
@@ -142,41 +141,63 @@ void bindValues(sqlite3_stmt* statement, std::span<const DictionaryValue> values
 
 // ---- ResultSet ----
 
-class ResultSet::Lease {
-  public:
-    Lease(std::shared_ptr<QueryStatements> statements, StatementHandle statement)
-        : statements_(std::move(statements)), statement_(std::move(statement)) {}
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    ~Lease() { statements_->keep(std::move(statement_)); }
+ResultSet::Run::Run(std::shared_ptr<QueryStatement> query)
+    : query_(std::move(query)), number_(query_->begin()) {}
 
-    sqlite3_stmt* get() const { return statement_.get(); }
+ResultSet::Run::Run(Run&& other) noexcept
+    : query_(std::move(other.query_)), number_(std::exchange(other.number_, 0)) {}
 
-  private:
-    std::shared_ptr<QueryStatements> statements_;
-    StatementHandle statement_;
-};
+ResultSet::Run& ResultSet::Run::operator=(Run&& other) noexcept {
+    if (this != &other) {
+        end();
+        query_ = std::move(other.query_);
+        number_ = std::exchange(other.number_, 0);
+    }
+    return *this;
+}
+
+ResultSet::Run::~Run() {
+    end();
+}
+
+sqlite3_stmt* ResultSet::Run::statement() const {
+    return query_ ? query_->statementOf(number_) : nullptr;
+}
+
+void ResultSet::Run::end() {
+    if (query_) {
+        query_->end(number_);
+        query_.reset();
+    }
+    number_ = 0;
+}
 
 ResultSet::ResultSet() = default;
 ResultSet::ResultSet(ResultSet&&) noexcept = default;
 ResultSet& ResultSet::operator=(ResultSet&&) noexcept = default;
 ResultSet::~ResultSet() = default;
 
-ResultSet::ResultSet(std::unique_ptr<Lease> statement) : statement_(std::move(statement)) {
-    const int columns = sqlite3_column_count(statement_->get());
+ResultSet::ResultSet(Run run) : run_(std::move(run)) {
+    sqlite3_stmt* statement = open();
+    const int columns = sqlite3_column_count(statement);
     columnNames_.reserve(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
-        const char* name = sqlite3_column_name(statement_->get(), i);
+        const char* name = sqlite3_column_name(statement, i);
         columnNames_.emplace_back(name != nullptr ? name : "");
     }
     stepToNextRow();
 }
 
+bool ResultSet::isOpen() const {
+    return run_.statement() != nullptr;
+}
+
 sqlite3_stmt* ResultSet::open() const {
-    if (!statement_) {
+    sqlite3_stmt* statement = run_.statement();
+    if (statement == nullptr) {
         fail("the result set is not open");
     }
-    return statement_->get();
+    return statement;
 }
 
 void ResultSet::stepToNextRow() {
@@ -289,7 +310,7 @@ DictionaryValue ResultSet::columnValue(int column) const {
     if (onKeptRows_) {
         return keptRows_[keptRow_][static_cast<std::size_t>(column)];
     }
-    sqlite3_stmt* statement = statement_->get();
+    sqlite3_stmt* statement = run_.statement();
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_NULL:
             return DictionaryValue::null();
@@ -309,7 +330,7 @@ DictionaryValue ResultSet::columnValue(int column) const {
 
 void ResultSet::close() {
     open();
-    statement_.reset();
+    run_.end();
     onRow_ = false;
     onKeptRows_ = false;
     keptRows_.clear();
@@ -317,20 +338,11 @@ void ResultSet::close() {
 
 // ---- WriteStatement ----
 
-class WriteStatement::Prepared {
-  public:
-    explicit Prepared(StatementHandle statement) : statement_(std::move(statement)) {}
-    sqlite3_stmt* get() const { return statement_.get(); }
-
-  private:
-    StatementHandle statement_;
-};
-
 WriteStatement::WriteStatement(WriteStatement&&) noexcept = default;
 WriteStatement& WriteStatement::operator=(WriteStatement&&) noexcept = default;
 WriteStatement::~WriteStatement() = default;
 
-WriteStatement::WriteStatement(std::unique_ptr<Prepared> statement, sqlite3* db)
+WriteStatement::WriteStatement(StatementHandle statement, sqlite3* db)
     : statement_(std::move(statement)), db_(db) {}
 
 void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
@@ -338,7 +350,7 @@ void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
 }
 
 void WriteStatement::run(std::span<const DictionaryValue> values) {
-    sqlite3_stmt* statement = statement_ ? statement_->get() : nullptr;
+    sqlite3_stmt* statement = statement_.get();
     if (statement == nullptr) {
         fail("the statement is not prepared");
     }
@@ -354,22 +366,19 @@ Query::Query(Query&&) noexcept = default;
 Query& Query::operator=(Query&&) noexcept = default;
 Query::~Query() = default;
 
-Query::Query(std::shared_ptr<QueryStatements> statements) : statements_(std::move(statements)) {}
+Query::Query(std::shared_ptr<QueryStatement> statement) : statement_(std::move(statement)) {}
 
 ResultSet Query::run(std::initializer_list<DictionaryValue> parameters) const {
     return runWith(std::span<const DictionaryValue>(parameters.begin(), parameters.size()));
 }
 
 ResultSet Query::runWith(std::span<const DictionaryValue> parameters) const {
-    if (!statements_) {
+    if (!statement_) {
         fail("the query is not prepared");
     }
-    if (!statements_->connectionIsOpen()) {
-        fail("the database is not open");
-    }
-    auto lease = std::make_unique<ResultSet::Lease>(statements_, statements_->take());
-    bindValues(lease->get(), parameters);
-    return ResultSet(std::move(lease));
+    ResultSet::Run run(statement_);
+    bindValues(run.statement(), parameters);
+    return ResultSet(std::move(run));
 }
 
 // ---- ReadTransaction ----
@@ -450,7 +459,7 @@ sqlite3* Database::connection() const {
 }
 
 Query Database::prepareQuery(std::string_view sql) const {
-    return Query(std::make_shared<QueryStatements>(db_, prepare(connection(), sql)));
+    return Query(std::make_shared<QueryStatement>(db_, prepare(connection(), sql)));
 }
 
 ResultSet Database::openResultSet(std::string_view sql,
@@ -500,7 +509,7 @@ ReadTransaction Database::beginRead() const {
 
 WriteStatement Database::prepareWrite(std::string_view sql) const {
     sqlite3* db = connection();
-    return WriteStatement(std::make_unique<WriteStatement::Prepared>(prepare(db, sql)), db);
+    return WriteStatement(prepare(db, sql), db);
 }
 
 void Database::execute(const std::string& sql) const {

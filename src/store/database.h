@@ -5,9 +5,9 @@
 // A result set is a forward cursor over one prepared statement. It answers "are there
 // rows" from the first row alone and counts the rows only when asked to move to the
 // last one, so a query costs what the view reads of it; a short set counted so is kept,
-// and read again from memory. A lookup asks the same few
-// queries every time, and preparing them would cost more than running them: the
-// dictionary prepares them at open, and each keeps its statements for the next run.
+// and read again from memory. A lookup asks the same few queries every time, and
+// preparing them would cost more than running them: the dictionary prepares them at
+// open, and each keeps its one statement for the next run.
 #pragma once
 
 #include "store/dictionary_value.h"
@@ -28,8 +28,14 @@ struct sqlite3_stmt;
 
 namespace kelamor {
 
-// The prepared statements of one query, ready to run again; a detail of database.cpp.
-class QueryStatements;
+// Finalizes a prepared statement: the owner of every statement is a StatementHandle.
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The one statement of a query and the run that has it; a detail of database.cpp.
+class QueryStatement;
 
 class ResultSet {
   public:
@@ -40,7 +46,8 @@ class ResultSet {
     ResultSet& operator=(ResultSet&&) noexcept;
     ~ResultSet();
 
-    bool isOpen() const { return statement_ != nullptr; }
+    // False once closed, and once its query has been run again.
+    bool isOpen() const;
 
     // Right after the open: greater than zero exactly when there are rows. After
     // moveLast: the number of rows.
@@ -60,9 +67,26 @@ class ResultSet {
 
   private:
     friend class Query;
-    // The set's statement, lent by its query and given back when the set is released.
-    class Lease;
-    explicit ResultSet(std::unique_ptr<Lease> statement);
+    // The set's run of its query's statement. Its end (on close, on destruction, when the
+    // handle is filled anew) ends the statement's read of the file, unless a newer run of
+    // the query has the statement already.
+    class Run {
+      public:
+        Run() = default;
+        explicit Run(std::shared_ptr<QueryStatement> query);
+        Run(Run&& other) noexcept;
+        Run& operator=(Run&& other) noexcept;
+        ~Run();
+
+        // The statement, or none when the run has ended or a newer one has begun.
+        sqlite3_stmt* statement() const;
+        void end();
+
+      private:
+        std::shared_ptr<QueryStatement> query_;
+        quint64 number_ = 0;
+    };
+    explicit ResultSet(Run run);
 
     sqlite3_stmt* open() const;  // fails when the set is closed
     void stepToNextRow();
@@ -70,7 +94,7 @@ class ResultSet {
     DictionaryValue columnValue(int column) const;
     int columnIndex(std::string_view columnName) const;
 
-    std::unique_ptr<Lease> statement_;
+    Run run_;
     std::vector<std::string> columnNames_;
     bool onRow_ = false;     // the cursor stands on a row
     bool pastLast_ = false;  // the one move past the last row has been made
@@ -84,8 +108,9 @@ class ResultSet {
     std::size_t keptRow_ = 0;
 };
 
-// A query prepared once and run many times. A run while a set of the query is still
-// open takes another statement of the query, which is kept for the next time.
+// A query prepared once and run many times, on one statement: each run takes it, and a
+// set of an earlier run that is still open reads as closed from then on. The program's
+// views close each set before the next run of its query.
 class Query {
   public:
     // A query that was never prepared; running it fails.
@@ -94,17 +119,17 @@ class Query {
     Query& operator=(Query&&) noexcept;
     ~Query();
 
-    bool isPrepared() const { return statements_ != nullptr; }
+    bool isPrepared() const { return statement_ != nullptr; }
 
     // Runs the query with ?1 to ?n bound to the values in order (texts, numbers, Null).
     ResultSet run(std::initializer_list<DictionaryValue> parameters) const;
 
   private:
     friend class Database;
-    explicit Query(std::shared_ptr<QueryStatements> statements);
+    explicit Query(std::shared_ptr<QueryStatement> statement);
     ResultSet runWith(std::span<const DictionaryValue> parameters) const;
 
-    std::shared_ptr<QueryStatements> statements_;
+    std::shared_ptr<QueryStatement> statement_;
 };
 
 // A read transaction: while it lasts, every query of its connection reads one and the
@@ -139,11 +164,9 @@ class WriteStatement {
 
   private:
     friend class Database;
-    // The prepared statement, finalized with the handle.
-    class Prepared;
-    WriteStatement(std::unique_ptr<Prepared> statement, sqlite3* db);
+    WriteStatement(StatementHandle statement, sqlite3* db);
 
-    std::unique_ptr<Prepared> statement_;
+    StatementHandle statement_;
     sqlite3* db_ = nullptr;
 };
 

@@ -180,7 +180,7 @@ const Dictionary::Opened& Dictionary::current() const {
         return opened_;
     }
     const std::optional<FileStamp> now = stampOf(path_);
-    if (now == opened_.stamp || (refused_.has_value() && *refused_ == now)) {
+    if (now == opened_.stamp || (refused_ && refused_->pathHeld == now)) {
         return opened_;
     }
     // A file moved away or deleted stays readable through the connection that has it
@@ -191,7 +191,7 @@ const Dictionary::Opened& Dictionary::current() const {
         opened_.generation = ++opens_;
     });
     if (failure) {
-        refused_ = now;
+        refused_ = Refusal{now};
         qCDebug(lcSteps, "the dictionary at the path cannot be opened, the open one is read: %s",
                 failure->what());
     } else {

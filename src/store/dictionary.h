@@ -135,11 +135,15 @@ class Dictionary {
     // cache of the file, hence mutable: the queries stay const to their callers.
     const Opened& current() const;
 
+    // What the path held when its file last failed to open: that file is not tried again
+    // until the path holds another.
+    struct Refusal {
+        std::optional<FileStamp> pathHeld;  // none: no file at the path
+    };
+
     QString path_;
     mutable Opened opened_;
-    // The stamp of the path (none: no file) when its file last failed to open; that file
-    // is not tried again until the path holds another.
-    mutable std::optional<std::optional<FileStamp>> refused_;
+    mutable std::optional<Refusal> refused_;  // none: no file refused since the last open
     // How many times a file was opened at the path.
     mutable quint64 opens_ = 0;
     // Snapshots in force: while there is one, the open file is read as it is.

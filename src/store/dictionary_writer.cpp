@@ -12,6 +12,8 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <array>
 #include <cerrno>
@@ -41,6 +43,10 @@ class FileDescriptor {
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~FileDescriptor() {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -97,23 +103,100 @@ DictionaryValue textOrNull(const QString& text) {
     return text.isEmpty() ? DictionaryValue::null() : DictionaryValue::text(text);
 }
 
-// A name unused in the destination's folder, for the file being written. The name is
-// taken by an empty file (an empty file is an empty database to SQLite), so that two
-// imports into one folder never write the same file.
-QString reserveTemporaryName(const QString& path) {
-    const QFileInfo destination(path);
-    QTemporaryFile reserved(
-        destination.absoluteDir().filePath(u"."_s + destination.fileName() + u".XXXXXX.partial"_s));
-    reserved.setAutoRemove(false);
-    if (!reserved.open()) {
-        fail("cannot create a file in the folder of " + quoted(path) + ": " +
-             reserved.errorString().toStdString());
-    }
-    // A dictionary is for reading by everyone, as any file the user makes.
-    reserved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return reserved.fileName();
+constexpr char kTemporarySuffix[] = ".partial";
+
+// The name of a file being written for `destination`: ".NAME.XXXXXX.partial".
+QString temporaryPattern(const QFileInfo& destination) {
+    return destination.absoluteDir().filePath(u"."_s + destination.fileName() + u".XXXXXX"_s +
+                                              QLatin1StringView(kTemporarySuffix));
 }
+
+// Whether a name is one a writer gives its file being written: a dot, a name, a dot and
+// six letters or digits, ".partial".
+bool isTemporaryName(const QString& name) {
+    const QString suffix = QLatin1StringView(kTemporarySuffix);
+    if (!name.startsWith(u'.') || !name.endsWith(suffix)) {
+        return false;
+    }
+    const QString stem = name.chopped(suffix.size());
+    if (stem.size() < 9 || stem[stem.size() - 7] != u'.') {
+        return false;
+    }
+    for (const QChar c : stem.right(6)) {
+        if (c.unicode() > 0x7f || !c.isLetterOrNumber()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the files being written in the folder whose writer is gone (killed, or the
+// power lost): a living writer holds a lock on its file, and only an unlocked one goes.
+void removeAbandonedFiles(const QDir& folder) {
+    for (const QString& name : folder.entryList({u".*"_s + QLatin1StringView(kTemporarySuffix)},
+                                                QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!isTemporaryName(name)) {
+            continue;
+        }
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const FileDescriptor fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.constData());
+        }
+    }
+}
+
+// The file being written, under a name unused in the destination's folder: taken by an
+// empty file (an empty file is an empty database to SQLite), so that two imports into
+// one folder never write the same file, and locked while its writer lives, so that the
+// next writer into the folder can tell it from one whose writer is gone. Removed unless
+// it was moved into place.
+class PartialFile {
+  public:
+    explicit PartialFile(const QString& destination) {
+        const QFileInfo info(destination);
+        removeAbandonedFiles(info.absoluteDir());
+        // A writer that cleans the folder may take a new file for an abandoned one in
+        // the moment before it is locked; the lock is taken again on a new name then.
+        for (int tries = 0; tries < 8 && lock_.get() < 0; ++tries) {
+            QTemporaryFile reserved(temporaryPattern(info));
+            reserved.setAutoRemove(false);
+            if (!reserved.open()) {
+                fail("cannot create a file in the folder of " + quoted(destination) + ": " +
+                     reserved.errorString().toStdString());
+            }
+            // A dictionary is for reading by everyone, as any file the user makes.
+            reserved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            path = reserved.fileName();
+            FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+            struct stat opened {};
+            struct stat named {};
+            if (fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
+                ::fstat(fd.get(), &opened) == 0 &&
+                ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+                opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+                lock_ = std::move(fd);
+            }
+        }
+        if (lock_.get() < 0) {
+            fail("cannot create a file in the folder of " + quoted(destination));
+        }
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+    ~PartialFile() {
+        if (!moved) {
+            QFile::remove(path);
+        }
+    }
+
+    QString path;
+    bool moved = false;
+
+  private:
+    FileDescriptor lock_{-1};
+};
 
 }  // namespace
 
@@ -121,8 +204,45 @@ QString reserveTemporaryName(const QString& path) {
 // connection closes before the file is removed.
 class DictionaryWriter::File {
   public:
-    File(const QString& path, FileLayout layout)
-        : destination_(path), temporary_(reserveTemporaryName(path)) {
+    File(const QString& path, FileLayout layout) : destination_(path), temporary_(path) {
+        writing([&] { start(layout); });
+    }
+
+    const QString& temporaryPath() const { return temporary_.path; }
+
+    // Runs an operation of the engine on the file; its failure ("database or disk is
+    // full") names the file the user asked for.
+    template <std::invocable F>
+    void writing(F&& f) const {
+        if (const std::optional<StepFailed> failure = failureOf(std::forward<F>(f))) {
+            fail("cannot write " + quoted(destination_) + ": " + failure->what());
+        }
+    }
+
+    const Database& database() const { return database_; }
+
+    WriteStatement& entries() { return statement(entries_); }
+    WriteStatement& senses() { return statement(senses_); }
+    WriteStatement& forms() { return statement(forms_); }
+
+    void finish(ExistingFile existing) {
+        writing([&] {
+            entries_.reset();
+            senses_.reset();
+            forms_.reset();
+            for (const std::string& index : indexes_) {
+                database_.execute(index);
+            }
+            database_.execute("COMMIT");
+            database_.close();
+        });
+        syncToDisk(temporary_.path, O_RDONLY);
+        moveIntoPlace(existing);
+        syncToDisk(QFileInfo(destination_).absolutePath(), O_RDONLY | O_DIRECTORY);
+    }
+
+  private:
+    void start(FileLayout layout) {
         database_ = Database::openForWriting(temporary_.path);
         // Nothing reads the file before it is complete, and a failure removes it, so
         // it needs no journal and no syncs until the end. The cache keeps the index
@@ -143,41 +263,6 @@ class DictionaryWriter::File {
                 "INSERT INTO FORMS (FORM, WORD_ID, TAGS) VALUES (?1, ?2, ?3)");
         }
     }
-
-    const Database& database() const { return database_; }
-
-    WriteStatement& entries() { return statement(entries_); }
-    WriteStatement& senses() { return statement(senses_); }
-    WriteStatement& forms() { return statement(forms_); }
-
-    void finish(ExistingFile existing) {
-        entries_.reset();
-        senses_.reset();
-        forms_.reset();
-        for (const std::string& index : indexes_) {
-            database_.execute(index);
-        }
-        database_.execute("COMMIT");
-        database_.close();
-        syncToDisk(temporary_.path, O_RDONLY);
-        moveIntoPlace(existing);
-        syncToDisk(QFileInfo(destination_).absolutePath(), O_RDONLY | O_DIRECTORY);
-    }
-
-  private:
-    // The file being written; removed unless it was moved into place.
-    struct Temporary {
-        QString path;
-        bool moved = false;
-        explicit Temporary(QString reservedPath) : path(std::move(reservedPath)) {}
-        Temporary(const Temporary&) = delete;
-        Temporary& operator=(const Temporary&) = delete;
-        ~Temporary() {
-            if (!moved) {
-                QFile::remove(path);
-            }
-        }
-    };
 
     static WriteStatement& statement(std::optional<WriteStatement>& statement) {
         if (!statement) {
@@ -218,6 +303,12 @@ class DictionaryWriter::File {
         const QByteArray source = QFile::encodeName(temporary_.path);
         const QByteArray target = QFile::encodeName(destination_);
         if (existing == ExistingFile::Replace) {
+            // Only a regular file is ever replaced: a link, a device or a pipe that
+            // appeared at the path while the file was written stays.
+            struct stat status {};
+            if (::lstat(target.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+                fail(quoted(destination_) + " is no longer a regular file; it was kept");
+            }
             // rename() replaces the old file in one step: a reader sees the old file or
             // the new one, never a missing or half-written one.
             if (::rename(source.constData(), target.constData()) != 0) {
@@ -233,7 +324,7 @@ class DictionaryWriter::File {
     }
 
     QString destination_;
-    Temporary temporary_;
+    PartialFile temporary_;
     Database database_;
     std::vector<std::string> indexes_;
     std::optional<WriteStatement> entries_;
@@ -264,6 +355,11 @@ QString DictionaryWriter::addWord(const WordRecord& word) {
 
 void DictionaryWriter::addEntry(const EntryRecord& entry, const DictionaryValue& wordId,
                                 const DictionaryValue& multNo) {
+    file_->writing([&] { addRows(entry, wordId, multNo); });
+}
+
+void DictionaryWriter::addRows(const EntryRecord& entry, const DictionaryValue& wordId,
+                               const DictionaryValue& multNo) {
     file_->entries().run({DictionaryValue::text(entry.text), wordId, multNo,
                           textOrNull(entry.suffix), textOrNull(entry.language),
                           textOrNull(entry.preMult), textOrNull(entry.plural),
@@ -280,22 +376,26 @@ void DictionaryWriter::addEntry(const EntryRecord& entry, const DictionaryValue&
 }
 
 void DictionaryWriter::addEntryRow(std::span<const DictionaryValue, 8> values) {
-    file_->entries().run(values);
+    file_->writing([&] { file_->entries().run(values); });
     ++entryCount_;
 }
 
 void DictionaryWriter::addSenseRow(std::span<const DictionaryValue, 12> values) {
-    file_->senses().run(values);
+    file_->writing([&] { file_->senses().run(values); });
     ++senseCount_;
 }
 
 void DictionaryWriter::addFormRow(std::span<const DictionaryValue, 3> values) {
-    file_->forms().run(values);
+    file_->writing([&] { file_->forms().run(values); });
     ++formCount_;
 }
 
 void DictionaryWriter::executeScript(const QString& sql) {
-    file_->database().execute(sql.toStdString());
+    file_->writing([&] { file_->database().execute(sql.toStdString()); });
+}
+
+const QString& DictionaryWriter::temporaryPath() const {
+    return file_->temporaryPath();
 }
 
 void DictionaryWriter::finish(ExistingFile existing) {

@@ -66,7 +66,10 @@ enum class FileLayout {
 // commits, syncs the file to disk and only then renames it into place. A writer that
 // is destroyed before finish(), or whose finish() fails, removes its temporary file:
 // a failure at any point leaves nothing behind, and an existing file at the
-// destination is replaced only when asked to. Every operation fails with StepFailed.
+// destination is replaced only when asked to, and only when it is a regular file. The
+// file being written is locked while its writer lives; a new writer removes the files
+// of writers that are gone (killed, or the power lost) from the folder. Every operation
+// fails with StepFailed, naming the destination.
 class DictionaryWriter {
   public:
     explicit DictionaryWriter(const QString& path, FileLayout layout = FileLayout::Standard);
@@ -95,6 +98,9 @@ class DictionaryWriter {
 
     void finish(ExistingFile existing);
 
+    // The file being written, until finish() moves it into place.
+    const QString& temporaryPath() const;
+
     qint64 wordCount() const { return nextWordId_ - 1; }
     qint64 entryCount() const { return entryCount_; }
     qint64 senseCount() const { return senseCount_; }
@@ -104,6 +110,8 @@ class DictionaryWriter {
     class File;
     void addEntry(const EntryRecord& entry, const DictionaryValue& wordId,
                   const DictionaryValue& multNo);
+    void addRows(const EntryRecord& entry, const DictionaryValue& wordId,
+                 const DictionaryValue& multNo);
 
     std::unique_ptr<File> file_;
     std::optional<DictionaryInfo> info_;

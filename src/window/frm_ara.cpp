@@ -5,6 +5,7 @@
 #include "lists/list_columns.h"
 #include "lists/steady_scroll_bar.h"
 #include "platform/steps.h"
+#include "window/window_colours.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -65,6 +66,7 @@ frmAra::frmAra(QString dictionaryPath)
                            Qt::MSWindowsFixedSizeDialogHint),
       dictionaryPath_(std::move(dictionaryPath)),
       background_(QStringLiteral(":/images/background.png")),
+      darkCheckBoxStyle_(std::make_unique<DesignCheckBoxStyle>()),
       txtSay(this),
       chkAra(this),
       txtAranacak(this),
@@ -86,6 +88,7 @@ frmAra::frmAra(QString dictionaryPath)
     setAttribute(Qt::WA_OpaquePaintEvent);
     placeControls();
     placeChooser();
+    followDesktopPalette();
     describeControls();
     setUpFocusOrder();
     connectEvents();
@@ -122,11 +125,6 @@ void frmAra::placeControls() {
     // A focused push button takes Enter as well as Space, as on every desktop; outside a
     // dialog Qt gives it Enter only when it is an auto-default button.
     lblAra2.setAutoDefault(true);
-    // The button is drawn in its own background colour, white.
-    lblAra2.setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: white; color: black; border: 1px solid #9a9a9a; }"
-        "QPushButton:pressed { background-color: #e4e4e4; }"
-        "QPushButton:focus { border: 1px solid #e47945; }"));
 
     Text1.setObjectName(QStringLiteral("Text1"));
     Text1.setGeometry(448, 16, 113, 19);
@@ -152,6 +150,29 @@ void frmAra::placeControls() {
     txtAnlam.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Tab moves on to the next control, as everywhere else on the window.
     txtAnlam.setTabChangesFocus(true);
+}
+
+void frmAra::followDesktopPalette() {
+    const ControlColours colours = controlColoursFor(palette());
+    for (ListView* const list : {&ListView1, &ListView2}) {
+        QPalette listColours;  // the roles set here; the others follow the window
+        listColours.setColor(QPalette::Base, colours.listBase);
+        listColours.setColor(QPalette::Text, colours.listText);
+        list->setPalette(listColours);
+    }
+    for (QCheckBox* const box : {&chkAra, &chkArama}) {
+        box->setPalette(colours.checkBoxes.value_or(QPalette()));
+        box->setStyle(colours.checkBoxes ? darkCheckBoxStyle_.get() : nullptr);
+    }
+    lblAra2.setStyleSheet(colours.buttonStyleSheet);
+}
+
+void frmAra::changeEvent(QEvent* event) {
+    // The desktop's palette changed (a switch between a light and a dark theme).
+    if (event->type() == QEvent::PaletteChange) {
+        followDesktopPalette();
+    }
+    QWidget::changeEvent(event);
 }
 
 void frmAra::describeControls() {

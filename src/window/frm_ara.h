@@ -62,7 +62,7 @@ class frmAra : public QWidget {
     const LookupState& lookupState() const { return state_; }
     const DictionaryHandles& dictionaryHandles() const { return handles_; }
     const QString& dictionaryPath() const { return dictionaryPath_; }
-    // The window whose redrawing is held back, or none; for tests.
+    // The window the redraw lock holds, or none; for tests.
     const QWidget* redrawLockedWindow() const { return redrawLock_.lockedWindow(); }
 
   Q_SIGNALS:
@@ -72,10 +72,13 @@ class frmAra : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void placeControls();
+    // The lists', check boxes' and button's colours by the desktop's palette, light or dark.
+    void followDesktopPalette();
     void setUpFocusOrder();
     void describeControls();
     void connectEvents();
@@ -122,6 +125,8 @@ class frmAra : public QWidget {
     const QPixmap background_;
     bool iconSet_ = false;
     RedrawLock redrawLock_;
+    // The check boxes' style under a dark palette; before the controls, which use it.
+    const std::unique_ptr<QStyle> darkCheckBoxStyle_;
     DictionaryHandles handles_;
     LookupState state_;
 

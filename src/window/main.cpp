@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    kelamor::setUpApplication();
+    const kelamor::QtTranslations translations = kelamor::setUpApplication();
     // 2. Read again without the options QApplication took for itself.
     const auto options = std::get<kelamor::ViewerOptions>(
         kelamor::parseViewerArguments(QCoreApplication::arguments().mid(1)));

@@ -18,6 +18,13 @@ QByteArray dictdNumber(qint64 value);
 // when `dictzip`.
 QByteArray gzipped(const QByteArray& bytes, bool dictzip);
 
+// The bytes as a dictzip file of chunks of `chunkLength` bytes, each flushed as dictzip
+// writes them, so that each can be inflated alone.
+QByteArray dictzipInChunks(const QByteArray& bytes, int chunkLength);
+
+// Where the compressed data of each chunk of such a file start, and the file's end.
+std::vector<qsizetype> dictzipChunkStarts(const QByteArray& file);
+
 enum class DictCompression { None, Gzip, Dictzip };
 
 class DictdFixture {

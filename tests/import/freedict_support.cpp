@@ -1,7 +1,7 @@
 // The FreeDict dictionaries' files, their raw entries and their imports.
 #include "freedict_support.h"
 
-#include "import/dictd/dict_data.h"
+#include "import/common/data_file.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/import_command.h"
@@ -64,7 +64,8 @@ std::vector<RawEntry> rawEntries(const FreeDict& dictionary) {
     const QString indexPath = basePath(dictionary) + u".index"_s;
     QFile index(indexPath);
     EXPECT_TRUE(index.open(QIODevice::ReadOnly)) << indexPath.toStdString();
-    const QByteArray data = dictd::readDictData(basePath(dictionary) + u".dict.dz"_s);
+    importer::DataFile dataFile(basePath(dictionary) + u".dict.dz"_s);
+    const QByteArray data = dataFile.read(0, dataFile.size());
     std::vector<RawEntry> entries;
     for (const dictd::IndexEntry& entry : dictd::parseIndex(index.readAll(), indexPath)) {
         if (!dictd::isMetadataHeadword(entry.headword)) {

@@ -1,7 +1,6 @@
 // kelamor-import end to end: dictd fixtures converted through the tool's entry and read
 // back through the dictionary's lookup queries.
 #include "dictd_fixture.h"
-#include "import/dictd/dict_data.h"
 #include "import/import_command.h"
 #include "import_tool.h"
 #include "store/dictionary.h"
@@ -121,11 +120,11 @@ TEST(Import, RejectsMalformedInputNamingWhereAndLeavesNoOutput) {
          {},
          u"words.index:2: the entry \"incir\""_s},
         {"length past end", goodLine + "incir\tH\tF\n", {}, u"past the end of"_s},
-        {"empty index", "", {}, u"words.index: the index is empty"_s},
+        {"empty index", "", {}, u"words.index is empty: it holds no dictionary"_s},
         {"bad UTF-8 text", goodLine, "quin\xff\xfe\n",
          u"words.dict: offset 0: the text of \"ayva\""_s},
         {"damaged dictzip", goodLine, testing::gzipped("quince\n", true).chopped(6),
-         u"words.dict: offset"_s},
+         u"words.dict: the chunks of the dictzip table run past the end of the file"_s},
     };
     for (const Case& c : cases) {
         fixture.overwrite(fixture.indexPath(), c.index);

@@ -400,6 +400,17 @@ TEST_F(Installed, TheImportersManualPageHoldsTheMappingOfItsHelp) {
     wide.insert(u"MANWIDTH"_s, u"1000"_s);
     const ToolRun page =
         run(u"man"_s, {u"-l"_s, installed(u"share/man/man1/kelamor-import.1.gz"_s)}, wide);
+    // What the window shows comes first, in --help and on the page under its own heading
+    // and sentence, then the columns.
+    const QStringList windowFromHelp = wordsBetween(help.out, u"What the window shows"_s, {});
+    EXPECT_GT(windowFromHelp.size(), 50) << help.out.toStdString();
+    EXPECT_LT(help.out.indexOf(u"What the window shows"_s),
+              help.out.indexOf(u"How a dictd entry becomes rows:"_s));
+    const QStringList windowOnPage =
+        wordsBetween(page.out, u"WHAT THE WINDOW SHOWS"_s, u"THE FILE'S COLUMNS"_s);
+    ASSERT_GE(windowOnPage.size(), windowFromHelp.size()) << page.out.toStdString();
+    EXPECT_EQ(windowOnPage.mid(windowOnPage.size() - windowFromHelp.size()), windowFromHelp)
+        << page.out.toStdString();
     // Each format's section of --help, and the page's between its heading and the next.
     const QStringList headings{u"How a dictd entry becomes rows:"_s,
                                u"How a StarDict word becomes rows:"_s,
@@ -431,6 +442,17 @@ TEST_F(Installed, ThePackageCarriesItsFieldsAndLintianFindsNoErrors) {
         << fields.out.toStdString();
     EXPECT_TRUE(fields.out.contains(u"libqt6widgets6"_s) && fields.out.contains(u"libsqlite3-0"_s))
         << "the dependencies come from the binaries' libraries: " << fields.out.toStdString();
+    EXPECT_TRUE(fields.out.contains(u"qt6-translations-l10n"_s))
+        << "Qt's own texts in the user's language: " << fields.out.toStdString();
+    // The package names its maintainer and every format and source the importer reads.
+    const ToolRun about =
+        run(u"dpkg-deb"_s, {u"--field"_s, package, u"Maintainer"_s, u"Description"_s});
+    EXPECT_FALSE(about.out.contains(u"example."_s)) << about.out.toStdString();
+    for (const QString& name : {u"dictd"_s, u"StarDict"_s, u"JSON Lines"_s, u"FreeDict"_s,
+                                u"Vikisözlük"_s, u"Wiktionary"_s}) {
+        EXPECT_TRUE(about.out.contains(name)) << name.toStdString() << '\n'
+                                              << about.out.toStdString();
+    }
 
     if (QStandardPaths::findExecutable(u"lintian"_s).isEmpty()) {
         GTEST_SKIP() << "lintian is missing (Debian package lintian)";

@@ -127,28 +127,38 @@ TEST(ResultSet, ReplacingAHandleReleasesTheSetItHeld) {
     EXPECT_THROW(handle.value("V"), StepFailed);
 }
 
-TEST(Query, RunsAgainWhileASetOfItIsOpenAndOutlivesItsConnection) {
+TEST(Query, ARunClosesTheSetOfTheRunBeforeAndASetOutlivesItsConnection) {
     const auto fixture = FixtureDictionary::fromSql(kThreeRows);
     Database database = Database::openReadOnly(fixture.path());
     const Query query = database.prepareQuery("SELECT V FROM T WHERE V >= ?1 ORDER BY V LIMIT ?2");
-    ResultSet fromA =
-        query.run({DictionaryValue::text(QStringLiteral("a")), DictionaryValue::integer(-1)});
-    ResultSet fromB =
-        query.run({DictionaryValue::text(QStringLiteral("b")), DictionaryValue::integer(1)});
+    const auto from = [&](const char* first, qint64 limit) {
+        return query.run(
+            {DictionaryValue::text(QString::fromUtf8(first)), DictionaryValue::integer(limit)});
+    };
+    // The query has one statement: a new run takes it, kept rows or not, and the set of
+    // the run before reads as closed; releasing that set leaves the new one as it is.
+    ResultSet fromA = from("a", -1);
     fromA.moveLast();
     fromA.moveFirst();
-    EXPECT_EQ(fromA.recordCount(), 3);
-    EXPECT_EQ(fromA.value("V").joined(), QStringLiteral("a"));
+    ResultSet fromB = from("b", 1);
+    EXPECT_FALSE(fromA.isOpen());
+    EXPECT_THROW(fromA.value("V"), StepFailed);
+    EXPECT_THROW(fromA.recordCount(), StepFailed);
+    EXPECT_THROW(fromA.close(), StepFailed);
+    fromA = ResultSet();
+    ASSERT_TRUE(fromB.isOpen());
     EXPECT_EQ(fromB.value("V").joined(), QStringLiteral("b"));
     fromB.moveNext();
     EXPECT_THROW(fromB.value("V"), StepFailed);  // past its one row
     fromB.close();
     // A set that outlives its connection is read to its end; the query runs no more.
+    ResultSet rows = from("a", -1);
+    rows.moveLast();
+    rows.moveFirst();
     database.close();
-    fromA.moveNext();
-    EXPECT_EQ(fromA.value("V").joined(), QStringLiteral("b"));
-    EXPECT_THROW(query.run({DictionaryValue::text(QString()), DictionaryValue::integer(1)}),
-                 StepFailed);
+    rows.moveNext();
+    EXPECT_EQ(rows.value("V").joined(), QStringLiteral("b"));
+    EXPECT_THROW(from("a", 1), StepFailed);
     EXPECT_THROW(Query().run({}), StepFailed);
 }
 

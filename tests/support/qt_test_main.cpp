@@ -3,18 +3,10 @@
 // The programs run under the C locale, as ctest runs them, whatever the locale of the
 // shell they are started from: numbers and dates are read by the locale, so a program run
 // by hand under a Turkish locale would otherwise read "1.5" apart from ctest. The tests
-// that are about locales pin their own (PinnedLocale).
-#include <QApplication>
-
-#include <gtest/gtest.h>
+// that are about locales pin their own (PinnedLocale); a program that runs whole under
+// another locale has its own entry that calls runQtTests.
+#include "support/qt_test_runner.h"
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Before the application reads the locale; the processes a test starts inherit it.
-    qputenv("LC_ALL", "C.UTF-8");
-    const QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return kelamor::testing::runQtTests(argc, argv, "C.UTF-8");
 }

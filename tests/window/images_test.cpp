@@ -1,6 +1,9 @@
-// Checks the committed pictures in src/window/images: the background's size, mean colour and
-// title band, the PNG icons, and the layout of the nine-image kelamor.ico, whose directory and
-// bitmap headers are read byte by byte here rather than trusting an image reader.
+// Checks the pictures the window loads from its resources (the background, kelamor.ico and
+// the larger PNG icons) and the PNG icons the package installs from src/window/images: the
+// background's size, mean colour and title band, the icons' sizes and transparency, and the
+// layout of the nine-image kelamor.ico, whose directory and bitmap headers are read byte by
+// byte here rather than trusting an image reader. The pictures are plain committed files,
+// edited as pictures: these checks hold whatever drew them.
 
 #include <QByteArray>
 #include <QColor>
@@ -17,8 +20,14 @@
 
 namespace {
 
-QString imagePath(const char* name) {
-    return QStringLiteral(KELAMOR_IMAGES_DIR "/") + QString::fromLatin1(name);
+// A picture as the window loads it, from the resources compiled into the program.
+QString loadedImage(const char* name) {
+    return QStringLiteral(":/images/") + QString::fromLatin1(name);
+}
+
+// The PNG icon of that size as the package installs it.
+QString installedIcon(int size) {
+    return QStringLiteral(KELAMOR_IMAGES_DIR "/kelamor-%1.png").arg(size);
 }
 
 bool nearWhite(QRgb c) {
@@ -38,7 +47,7 @@ int whitePixelsInRows(const QImage& image, int first, int last) {
 class BackgroundTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(image_.load(imagePath("background.png")));
+        ASSERT_TRUE(image_.load(loadedImage("background.png")));
         image_ = image_.convertToFormat(QImage::Format_RGB32);
     }
     QImage image_;
@@ -69,17 +78,24 @@ TEST_F(BackgroundTest, TitleStaysInsideItsBand) {
     EXPECT_EQ(whitePixelsInRows(image_, 460, 482), 0) << "title spills below its band";
 }
 
+void expectIconOfSize(const QString& path, int size) {
+    SCOPED_TRACE(path.toStdString());
+    QImage icon;
+    ASSERT_TRUE(icon.load(path));
+    EXPECT_EQ(icon.width(), size);
+    EXPECT_EQ(icon.height(), size);
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+}
+
 TEST(AppIconTest, PngIconsHaveTheirSizeAndTransparentCorners) {
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        SCOPED_TRACE(size);
-        QImage icon;
-        ASSERT_TRUE(
-            icon.load(imagePath("kelamor-") + QString::number(size) + QStringLiteral(".png")));
-        EXPECT_EQ(icon.width(), size);
-        EXPECT_EQ(icon.height(), size);
-        EXPECT_TRUE(icon.hasAlphaChannel());
-        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
-        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        expectIconOfSize(installedIcon(size), size);
+    }
+    // The sizes the window adds to its icon, beyond those of kelamor.ico.
+    for (const int size : {64, 128, 256}) {
+        expectIconOfSize(QStringLiteral(":/images/kelamor-%1.png").arg(size), size);
     }
 }
 
@@ -96,7 +112,7 @@ std::uint32_t rowBytes(std::uint32_t width, std::uint32_t bits) {
 }
 
 TEST(AppIconTest, IcoHoldsNineWellFormedImages) {
-    QFile file(imagePath("kelamor.ico"));
+    QFile file(loadedImage("kelamor.ico"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray ico = file.readAll();
     ASSERT_GE(ico.size(), 6);

@@ -174,6 +174,10 @@ void expectOutcome(const StartCase& row) {
         EXPECT_TRUE(message.contains(u"\"kelamor-import SÖZLÜK.index\" komutu "_s +
                                      QFileInfo(paths[1]).absolutePath() + u" klasörüne"_s))
             << message.toStdString();
+        // Every format the importer reads is named.
+        for (const QString& input : {u"SÖZLÜK.ifo"_s, u"SÖZLÜK.jsonl"_s}) {
+            EXPECT_TRUE(message.contains(input)) << message.toStdString();
+        }
     }
     EXPECT_EQ(tree.snapshot(), before) << "the start wrote or created something";
 }

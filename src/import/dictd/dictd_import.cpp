@@ -1,7 +1,9 @@
 // The import run: index, data, mapping and writer in order.
 #include "import/dictd/dictd_import.h"
 
-#include "import/dictd/dict_data.h"
+#include "import/common/data_file.h"
+#include "import/common/utf8.h"
+#include "import/control_characters.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/dictd/header_tag.h"
@@ -14,20 +16,31 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace kelamor::dictd {
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The largest .index read; its lines are held at once.
+constexpr qint64 kLargestIndex = qint64{1} << 31;
 
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
 }
 
-// Every entry must lie inside the data; checked before anything is written.
+// Every entry must lie inside the data, and be no larger than the largest the importer
+// reads; checked before anything is read of the data.
 void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  const ImportSource& source) {
     for (const IndexEntry& entry : entries) {
+        if (entry.length > importer::kLargestPiece) {
+            fail(source.indexPath.toStdString() + ':' + std::to_string(entry.line) +
+                 ": the entry " + quoted(entry.headword) + " is " + std::to_string(entry.length) +
+                 " bytes long, more than the " + std::to_string(importer::kLargestPiece >> 20) +
+                 " MB an entry may have");
+        }
         if (entry.offset > dataSize || entry.length > dataSize - entry.offset) {
             fail(source.indexPath.toStdString() + ':' + std::to_string(entry.line) +
                  ": the entry " + quoted(entry.headword) + " (offset " +
@@ -38,15 +51,14 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
     }
 }
 
-QString entryText(const QByteArray& data, const IndexEntry& entry, const ImportSource& source) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(QByteArrayView(data).sliced(entry.offset, entry.length));
-    if (decoder.hasError()) {
+QString entryText(importer::DataFile& data, const IndexEntry& entry, const ImportSource& source) {
+    std::optional<QString> text = importer::strictUtf8(data.read(entry.offset, entry.length));
+    if (!text) {
         fail(source.dataPath.toStdString() + ": offset " + std::to_string(entry.offset) +
              ": the text of " + quoted(entry.headword) + " (" + source.indexPath.toStdString() +
              " line " + std::to_string(entry.line) + ") is not valid UTF-8");
     }
-    return text;
+    return std::move(*text);
 }
 
 // The grammatical labels that every sense of an entry shows.
@@ -230,6 +242,99 @@ void readMetadata(const QString& headword, const QString& text, DictionaryInfo& 
 
 }  // namespace
 
+namespace {
+
+// Whether the bytes begin with a line of a dictd index: a headword, and the offset and
+// length in dictd's base64 digits, separated by tabs.
+bool startsLikeIndex(QByteArrayView bytes) {
+    const qsizetype end = bytes.indexOf('\n');
+    if (end < 0) {
+        return false;
+    }
+    const QList<QByteArray> fields = bytes.first(end).toByteArray().split('\t');
+    return fields.size() == 3 && !fields[0].isEmpty() && decodeNumber(fields[1]) &&
+           decodeNumber(fields[2].endsWith('\r') ? fields[2].chopped(1) : fields[2]);
+}
+
+importer::ImportSummary summaryOf(const ImportCounts& counts) {
+    importer::ImportSummary summary{
+        QStringLiteral("%1 words, %2 senses (%3 metadata entries left out)")
+            .arg(counts.words)
+            .arg(counts.senses)
+            .arg(counts.metadataEntries),
+        {}};
+    if (counts.mergedEntries > 0 || counts.phrases > 0) {
+        summary.notes << QStringLiteral(
+                             "%1 entries joined to another of their headword; %2 phrases taken "
+                             "out of senses as multi-word entries")
+                             .arg(counts.mergedEntries)
+                             .arg(counts.phrases);
+    }
+    if (counts.unlabelledTagEntries > 0) {
+        summary.notes << QStringLiteral(
+                             "tags without a Turkish label, kept as written, in %1 %2: %3")
+                             .arg(counts.unlabelledTagEntries)
+                             .arg(counts.unlabelledTagEntries == 1 ? QStringLiteral("entry")
+                                                                   : QStringLiteral("entries"))
+                             .arg(counts.unlabelledTags.join(QStringLiteral(", ")));
+    }
+    if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
+        summary.notes << note;
+    }
+    return summary;
+}
+
+bool recognises(const importer::NamedFile& file) {
+    return file.path.endsWith(u".index"_s) || startsLikeIndex(file.head);
+}
+
+std::optional<QString> partOf(const QString& path) {
+    for (const QString& suffix : {u".dict.dz"_s, u".dict.gz"_s, u".dict"_s}) {
+        if (path.endsWith(suffix) && path.size() > suffix.size()) {
+            const QString base = path.chopped(suffix.size());
+            const QString index = base + u".index"_s;
+            if (QFile::exists(index)) {
+                return u"%1 is the data of the dictd dictionary %2; name its index: "
+                       "kelamor-import %2"_s.arg(path, index);
+            }
+            if (QFile::exists(base + u".ifo"_s)) {
+                return std::nullopt;  // StarDict's data, which its format tells
+            }
+            return u"%1 is the data of a dictionary, but neither %2 nor %3.ifo is beside it; "
+                   "a dictd dictionary is named by its .index, a StarDict one by its .ifo"_s.arg(
+                       path, index, base);
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList filesOf(const QStringList& named) {
+    QString data = named.size() > 1 ? named[1] : dataFileBeside(named.front());
+    if (data.isEmpty()) {
+        fail("no .dict.dz or .dict file beside " + named.front().toStdString() +
+             "; name the data file");
+    }
+    return {named.front(), data};
+}
+
+importer::ImportSummary convert(const QStringList& files, const importer::ConvertOptions& options,
+                                DictionaryWriter& writer, importer::ImportProgress& progress) {
+    return summaryOf(importDictionary({files[0], files[1]}, writer, progress, options.caseRules));
+}
+
+}  // namespace
+
+importer::ImportFormat format() {
+    return {.name = "dictd",
+            .namedInputs = 2,
+            .usage = "INPUT.index [[INPUT.dict[.dz]] OUTPUT.mdb]",
+            .recognises = recognises,
+            .partOf = partOf,
+            .filesOf = filesOf,
+            .convert = convert,
+            .help = mappingHelp};
+}
+
 QString dataFileBeside(const QString& indexPath) {
     const QString suffix = QStringLiteral(".index");
     if (!indexPath.endsWith(suffix) || indexPath.size() == suffix.size()) {
@@ -245,34 +350,43 @@ QString dataFileBeside(const QString& indexPath) {
     return {};
 }
 
-ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress,
+ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writer,
+                              importer::ImportProgress& progress,
                               std::optional<CaseRules> caseRules,
                               std::optional<DictionaryInfo> info) {
-    const std::vector<IndexEntry> entries =
-        parseIndex(readWholeFile(source.indexPath), source.indexPath);
-    const QByteArray data = readDictData(source.dataPath);
+    const std::vector<IndexEntry> entries = parseIndex(
+        importer::readWholeFile(source.indexPath, kLargestIndex, "index"), source.indexPath);
+    importer::DataFile data(source.dataPath);
     checkBounds(entries, data.size(), source);
 
     // All entries are read before any is written: what a tag's letters mean, which
     // words are the dictionary's and how it writes its headwords' case depend on the
-    // whole dictionary.
-    std::vector<Entry> mapped;
-    std::vector<QString> headwords;  // as the index writes them
-    mapped.reserve(entries.size());
-    headwords.reserve(entries.size());
+    // whole dictionary. The data is read in the order it lies in the file, the entries
+    // kept in the order of the index.
+    std::vector<std::optional<Entry>> read(entries.size());
     ImportCounts counts;
-    for (const IndexEntry& entry : entries) {
+    for (const std::size_t i : importer::readingOrder(entries, data)) {
+        const IndexEntry& entry = entries[i];
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
             if (info) {
                 readMetadata(entry.headword, entryText(data, entry, source), *info);
             }
         } else {
-            mapped.push_back(mapEntry(entry.headword, entryText(data, entry, source)));
-            headwords.push_back(entry.headword);
+            read[i] = mapEntry(entry.headword, entryText(data, entry, source));
         }
     }
+    std::vector<Entry> mapped;
+    std::vector<QString> headwords;  // as the index writes them
+    mapped.reserve(entries.size());
+    headwords.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (read[i]) {
+            mapped.push_back(std::move(*read[i]));
+            headwords.push_back(entries[i].headword);
+        }
+    }
+    read = {};
     const DictionaryTraits traits = traitsOf(headwords, mapped);
     const HeadwordCase headwordCase(headwords, caseRules);
 
@@ -290,7 +404,6 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
         }
     }
 
-    DictionaryWriter writer(outputPath);
     WordBuilder builder(traits, counts);
     const auto total = static_cast<qint64>(words.size());
     for (qint64 done = 0; done < total; ++done) {
@@ -302,15 +415,25 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
         }
         WordRecord record = builder.build(headwords[word.front()], ofWord);
         record.headword.text = headwordCase.stored(record.headword.text);
-        writer.addWord(record);
-        if (progress) {
-            progress(done + 1, total);
+        if (holdsControlCharacter(record.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+        } else {
+            counts.controls.removed += removeControlCharacters(record.headword);
+            std::erase_if(record.multiWordEntries, [&](const EntryRecord& entry) {
+                const bool leftOut = holdsControlCharacter(entry.text);
+                counts.controls.headwordsLeftOut += leftOut ? 1 : 0;
+                return leftOut;
+            });
+            for (EntryRecord& entry : record.multiWordEntries) {
+                counts.controls.removed += removeControlCharacters(entry);
+            }
+            writer.addWord(record);
         }
+        progress.entries(done + 1, total);
     }
     if (info) {
         writer.setInfo(*info);
     }
-    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.words = writer.wordCount();
     counts.senses = writer.senseCount();
     counts.unlabelledTags = builder.unlabelledTags();

@@ -1,9 +1,9 @@
 // Strict reading of dictd index lines.
 #include "import/dictd/dictd_index.h"
 
+#include "import/common/data_file.h"
+#include "import/common/utf8.h"
 #include "platform/steps.h"
-
-#include <QStringDecoder>
 
 #include <limits>
 
@@ -28,16 +28,6 @@ std::optional<int> digitValue(char c) {
         return 63;
     }
     return std::nullopt;
-}
-
-// The bytes as UTF-8; no value when they are not valid UTF-8.
-std::optional<QString> strictUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 // Shows a field in a message as it stands, with bytes that are not printable ASCII as
@@ -93,6 +83,10 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName
         const auto bad = [&](const std::string& why) {
             fail(file + ':' + std::to_string(lineNumber) + ": " + why);
         };
+        if (line.size() > importer::kLargestPiece) {
+            bad("the line is " + std::to_string(line.size()) + " bytes long, more than the " +
+                std::to_string(importer::kLargestPiece >> 20) + " MB a line may have");
+        }
         const qsizetype firstTab = line.indexOf('\t');
         const qsizetype secondTab = firstTab < 0 ? -1 : line.indexOf('\t', firstTab + 1);
         if (secondTab < 0) {
@@ -108,7 +102,7 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName
         if (headwordBytes.isEmpty()) {
             bad("empty headword");
         }
-        std::optional<QString> headword = strictUtf8(headwordBytes);
+        std::optional<QString> headword = importer::strictUtf8(headwordBytes);
         if (!headword) {
             bad("the headword is not valid UTF-8");
         }

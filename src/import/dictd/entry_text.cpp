@@ -283,11 +283,25 @@ std::optional<QStringView> spellingOf(QStringView line, const QString& headword)
     }
     const QChar last = line.isEmpty() ? QChar() : line.back();
     if (last == u'/') {
+        // The key of the text before each slash grows by the key of the piece since the
+        // slash before, so that a line of many slashes is folded once, not once a slash;
+        // once it is no longer the start of the headword's key, no later slash can do.
+        const QString wanted = looseKey(headword);
+        QString keyBefore;
+        qsizetype keyed = 0;
         for (qsizetype at = line.indexOf(u'/'); at > 0 && at < line.size() - 1;
              at = line.indexOf(u'/', at + 1)) {
+            keyBefore += looseKey(line.sliced(keyed, at - keyed));
+            keyed = at;
+            if (!line[at - 1].isSpace()) {
+                continue;
+            }
             const QStringView before = line.first(at).trimmed();
-            if (line[at - 1].isSpace() && spellsHeadword(before, headword)) {
+            if (before == headword || (!wanted.isEmpty() && keyBefore == wanted)) {
                 return before;
+            }
+            if (!wanted.startsWith(keyBefore)) {
+                break;
             }
         }
     }

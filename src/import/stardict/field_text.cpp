@@ -2,10 +2,10 @@
 #include "import/stardict/field_text.h"
 
 #include "import/dictd/entry_text.h"
+#include "import/stardict/html_text.h"
 #include "import/turkish_labels.h"
 
 #include <QStringList>
-#include <QTextDocument>
 #include <QXmlStreamReader>
 
 namespace kelamor::stardict {
@@ -31,16 +31,6 @@ bool hasLetterOrDigit(QStringView text) {
         }
     }
     return false;
-}
-
-QString htmlPlainText(const QString& html) {
-    QTextDocument document;
-    document.setHtml(html);
-    QString text = document.toPlainText();
-    text.replace(QChar::LineSeparator, u'\n');
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::Nbsp, u' ');
-    return text;
 }
 
 QXmlStreamReader xmlReader(const QString& markup) {
@@ -137,6 +127,7 @@ QString plainTextOf(const Node& node) {
 // that they become senses.
 QString wikiPlainText(QStringView wiki) {
     QString text;
+    text.reserve(wiki.size() + 1);
     int listNumber = 0;
     for (QStringView line : wiki.split(u'\n')) {
         if (line.startsWith(u'#')) {
@@ -148,9 +139,12 @@ QString wikiPlainText(QStringView wiki) {
         while (line.startsWith(u'=') && line.endsWith(u'=') && line.size() >= 2) {
             line = line.sliced(1, line.size() - 2).trimmed();
         }
+        qsizetype close = -2;  // the next "]]", once searched; -1: none on the line
         for (qsizetype i = 0; i < line.size();) {
             if (line.sliced(i).startsWith(u"[[")) {
-                const qsizetype close = line.indexOf(u"]]", i + 2);
+                if (close != -1 && close < i + 2) {
+                    close = line.indexOf(u"]]", i + 2);
+                }
                 if (close >= 0) {
                     const QStringView inner = line.sliced(i + 2, close - i - 2);
                     text += inner.sliced(inner.lastIndexOf(u'|') + 1);

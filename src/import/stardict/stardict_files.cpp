@@ -1,12 +1,13 @@
 // Strict readers of the .ifo, .idx and .syn files.
 #include "import/stardict/stardict_files.h"
 
+#include "import/common/utf8.h"
 #include "platform/steps.h"
 
 #include <QHash>
-#include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace kelamor::stardict {
@@ -21,15 +22,6 @@ std::string where(const QString& fileName, qint64 line) {
     return fileName.toStdString() + ':' + std::to_string(line) + ": ";
 }
 
-std::optional<QString> strictUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 // The lines of the header with any of the three line endings.
 QStringList headerLines(const QString& text) {
     QString unified = text;
@@ -38,13 +30,34 @@ QStringList headerLines(const QString& text) {
     return unified.split(u'\n');
 }
 
+// A header's value for a message: control characters written as \xNN.
+std::string shown(const QString& value) {
+    std::string text;
+    for (const char byte : value.toStdString()) {
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            text += "\\x";
+            text += kHex[(byte >> 4) & 0xf];
+            text += kHex[byte & 0xf];
+        } else {
+            text += byte;
+        }
+    }
+    return text;
+}
+
 qint64 wholeNumber(const QHash<QString, QString>& values, const QHash<QString, qint64>& lines,
                    const QString& key, const QString& fileName) {
+    // Digits alone: a number followed by anything else ("10\0xyz") is no number.
+    const QString text = values.value(key);
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
     bool ok = false;
-    const qint64 number = values.value(key).toLongLong(&ok);
+    const qint64 number = digits ? text.toLongLong(&ok) : -1;
     if (!ok || number < 0) {
-        fail(where(fileName, lines.value(key)) + key.toStdString() + " \"" +
-             values.value(key).toStdString() + "\" is not a whole number");
+        fail(where(fileName, lines.value(key)) + key.toStdString() + " \"" + shown(text) +
+             "\" is not a whole number");
     }
     return number;
 }
@@ -76,7 +89,7 @@ std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const 
         if (bytes.size() - (end + 1) < numberBytes) {
             fail(here + "the file ends inside its numbers");
         }
-        const std::optional<QString> word = strictUtf8(bytes.sliced(pos, end - pos));
+        const std::optional<QString> word = importer::strictUtf8(bytes.sliced(pos, end - pos));
         if (!word) {
             fail(here + "the word is not valid UTF-8");
         }
@@ -95,7 +108,7 @@ bool looksLikeHeader(QByteArrayView bytes) {
 }
 
 Header parseHeader(QByteArrayView bytes, const QString& fileName) {
-    const std::optional<QString> text = strictUtf8(bytes);
+    const std::optional<QString> text = importer::strictUtf8(bytes);
     if (!text) {
         fail(fileName.toStdString() + ": the header is not valid UTF-8");
     }

@@ -1,9 +1,12 @@
 // The import run: header, index, synonyms, data, fields and writer in order.
 #include "import/stardict/stardict_import.h"
 
-#include "import/dictd/dict_data.h"
+#include "import/common/byte_source.h"
+#include "import/common/data_file.h"
+#include "import/common/named_file.h"
+#include "import/common/utf8.h"
+#include "import/control_characters.h"
 #include "import/label_reset.h"
-#include "import/stardict/dict_file.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
 #include "import/stardict/stardict_files.h"
@@ -12,13 +15,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace kelamor::stardict {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The largest .idx and .syn read; their words are held at once.
+constexpr qint64 kLargestIndex = qint64{1} << 31;
 
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
@@ -47,6 +52,12 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  const DictionaryFiles& files) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries[i];
+        if (entry.size > importer::kLargestPiece) {
+            fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
+                 std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + " is " +
+                 std::to_string(entry.size) + " bytes long, more than the " +
+                 std::to_string(importer::kLargestPiece >> 20) + " MB an entry may have");
+        }
         if (entry.offset > dataSize || entry.size > dataSize - entry.offset) {
             fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
                  std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + ": offset " +
@@ -63,7 +74,7 @@ class WordReader {
     WordReader(const Header& header, const DictionaryFiles& files, ImportCounts& counts)
         : header_(header), files_(files), counts_(counts) {}
 
-    EntryRecord read(DictFile& data, const IndexEntry& entry, std::size_t number) {
+    EntryRecord read(importer::DataFile& data, const IndexEntry& entry, std::size_t number) {
         const std::string where = files_.data.toStdString() + ": entry " +
                                   std::to_string(number + 1) + ' ' + quoted(entry.word);
         EntryRecord record{.text = entry.word};
@@ -76,13 +87,12 @@ class WordReader {
                 ++counts_.skippedFields[field.type];
                 continue;
             }
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString text = decoder(field.data);
-            if (decoder.hasError()) {
+            const std::optional<QString> text = importer::strictUtf8(field.data);
+            if (!text) {
                 fail(where + ", offset " + std::to_string(field.offset) + ": the field '" +
                      std::string(1, field.type) + "' is not valid UTF-8");
             }
-            FieldMeaning meaning = meaningOf(*markup, entry.word, text);
+            FieldMeaning meaning = meaningOf(*markup, entry.word, *text);
             if (first) {
                 record.text = meaning.headword;
                 record.plural = meaning.headerNote;
@@ -103,8 +113,6 @@ class WordReader {
     ImportCounts& counts_;
 };
 
-}  // namespace
-
 DictionaryFiles filesBeside(const QString& headerPath) {
     // NAME.ifo as a rule; a header found by its content may have another suffix.
     const QFileInfo info(headerPath);
@@ -122,14 +130,37 @@ DictionaryFiles filesBeside(const QString& headerPath) {
     return files;
 }
 
-ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress,
+// The header's size of the index against the file, before the index is read: a plain
+// .idx by its size, a compressed one inflated no further than the size stated.
+QByteArray readIndex(const Header& header, const DictionaryFiles& files) {
+    const bool compressed = importer::compressionOf(files.index) != importer::Compression::None;
+    const qint64 size = compressed ? -1 : QFileInfo(files.index).size();
+    if (header.indexFileSize > kLargestIndex) {
+        fail(files.header.toStdString() + ": idxfilesize=" + std::to_string(header.indexFileSize) +
+             " is more than the " + std::to_string(kLargestIndex >> 20) + " MB an index may have");
+    }
+    if (size > header.indexFileSize) {
+        checkCount(size, header.indexFileSize, files.index, "bytes", files.header, "idxfilesize");
+    }
+    const QByteArray bytes = importer::readUncompressed(files.index, header.indexFileSize);
+    if (bytes.size() > header.indexFileSize) {
+        fail(files.index.toStdString() + ": more than the " + std::to_string(header.indexFileSize) +
+             " bytes that " + files.header.toStdString() + " gives as idxfilesize");
+    }
+    checkCount(bytes.size(), header.indexFileSize, files.index, "bytes", files.header,
+               "idxfilesize");
+    return bytes;
+}
+
+}  // namespace
+
+ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& writer,
+                              importer::ImportProgress& progress,
                               std::optional<CaseRules> caseRules,
                               std::optional<DictionaryInfo> info) {
-    const Header header = parseHeader(dictd::readWholeFile(files.header), files.header);
-    const QByteArray indexBytes = dictd::readDictData(files.index);
-    checkCount(indexBytes.size(), header.indexFileSize, files.index, "bytes", files.header,
-               "idxfilesize");
+    const Header header = parseHeader(
+        importer::readWholeFile(files.header, importer::kLargestPiece, "header"), files.header);
+    const QByteArray indexBytes = readIndex(header, files);
     const std::vector<IndexEntry> entries = parseIndex(indexBytes, header.offsetBits, files.index);
     checkCount(static_cast<qint64>(entries.size()), header.wordCount, files.index, "words",
                files.header, "wordcount");
@@ -141,7 +172,8 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
                  " but no synwordcount");
         }
         const std::vector<Synonym> synonyms =
-            parseSynonyms(dictd::readWholeFile(files.synonyms), header.wordCount, files.synonyms);
+            parseSynonyms(importer::readWholeFile(files.synonyms, kLargestIndex, "synonym list"),
+                          header.wordCount, files.synonyms);
         checkCount(static_cast<qint64>(synonyms.size()), *header.synonymCount, files.synonyms,
                    "synonyms", files.header, "synwordcount");
         for (const Synonym& synonym : synonyms) {
@@ -152,7 +184,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
              " but there is no .syn file");
     }
 
-    DictFile data(files.data);
+    importer::DataFile data(files.data);
     checkBounds(entries, data.size(), files);
 
     std::vector<QString> headwords;
@@ -163,28 +195,35 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
     const HeadwordCase headwordCase(headwords, caseRules);
     headwords = {};
 
-    DictionaryWriter writer(outputPath);
     ImportCounts counts;
     WordReader reader(header, files, counts);
     const auto total = static_cast<qint64>(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    qint64 done = 0;
+    for (const std::size_t i : importer::readingOrder(entries, data)) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
         word.headword.text = headwordCase.stored(word.headword.text);
         keepLabelsToTheirSenses(word);
-        writer.addWord(word);
-        ++counts.words;
+        counts.controls.removed += removeControlCharacters(word.headword);
+        if (holdsControlCharacter(word.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+        } else {
+            writer.addWord(word);
+            ++counts.words;
+        }
         for (const QString& synonym : synonymsOf[i]) {
             if (synonym == entries[i].word) {
                 ++counts.repeatedSynonyms;
+                continue;
+            }
+            if (holdsControlCharacter(synonym)) {
+                ++counts.controls.headwordsLeftOut;
                 continue;
             }
             word.headword.text = headwordCase.stored(synonym);
             writer.addWord(word);
             ++counts.synonyms;
         }
-        if (progress) {
-            progress(static_cast<qint64>(i) + 1, total);
-        }
+        progress.entries(++done, total);
     }
     if (info) {
         if (info->name.isEmpty()) {
@@ -198,7 +237,6 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
         }
         writer.setInfo(*info);
     }
-    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();
     return counts;
 }
@@ -206,7 +244,8 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
 QString mappingHelp() {
     return u"How a StarDict word becomes rows:\n"
            "  - Each word of the .idx becomes a WORDMULT row with MULT_NO \"0\" and WORD_ID 1,\n"
-           "    2, 3, ... in index order; the order of the index is not relied on.\n"
+           "    2, 3, ... in index order (for a gzip .dict without dictzip's table, in the\n"
+           "    order of the data); the order of the index is not relied on.\n"
            "  - Each synonym of the .syn becomes a word of its own whose senses are those of\n"
            "    the word it stands for.\n"
            "  - The text fields of a word give its senses, SENSE_NO 1, 2, ... across them:\n"
@@ -225,6 +264,72 @@ QString mappingHelp() {
            "    its headwords; --language overrides) are stored in lower case.\n"
            "  - t (pronunciation), r (resources), n (WordNet) and the binary types W, P, ...\n"
            "    are left out and counted in the summary.\n"_s;
+}
+
+namespace {
+
+QString skippedFields(const ImportCounts& counts) {
+    QStringList parts;
+    for (const auto& [type, count] : counts.skippedFields) {
+        parts << u"%1 of type %2"_s.arg(count).arg(QChar::fromLatin1(type));
+    }
+    return parts.isEmpty() ? u"none"_s : parts.join(u", "_s);
+}
+
+bool recognises(const importer::NamedFile& file) {
+    return file.path.endsWith(u".ifo"_s) || looksLikeHeader(file.head);
+}
+
+// The other files of a dictionary, named in place of its .ifo.
+std::optional<QString> partOf(const QString& path) {
+    for (const QString& suffix :
+         {u".idx"_s, u".idx.gz"_s, u".idx.oft"_s, u".syn"_s, u".dict.dz"_s, u".dict"_s}) {
+        if (path.endsWith(suffix) && path.size() > suffix.size()) {
+            const QString header = path.chopped(suffix.size()) + u".ifo"_s;
+            if (QFile::exists(header)) {
+                return u"%1 is part of the StarDict dictionary %2; name its .ifo file: "
+                       "kelamor-import %2"_s.arg(path, header);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList filesOf(const QStringList& named) {
+    const DictionaryFiles files = filesBeside(named.front());
+    return {files.header, files.index, files.data, files.synonyms};
+}
+
+importer::ImportSummary convert(const QStringList& files, const importer::ConvertOptions& options,
+                                DictionaryWriter& writer, importer::ImportProgress& progress) {
+    const ImportCounts counts = importDictionary({files[0], files[1], files[2], files[3]}, writer,
+                                                 progress, options.caseRules, options.info);
+    importer::ImportSummary summary{
+        u"%1 words and %2 synonyms, %3 senses; fields left out: %4; fields with malformed "
+        "markup read as HTML: %5; synonyms spelling their own word left out: %6"_s.arg(counts.words)
+            .arg(counts.synonyms)
+            .arg(counts.senses)
+            .arg(skippedFields(counts))
+            .arg(counts.lenientFields)
+            .arg(counts.repeatedSynonyms),
+        {}};
+    if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
+        summary.notes << note;
+    }
+    return summary;
+}
+
+}  // namespace
+
+importer::ImportFormat format() {
+    return {.name = "stardict",
+            .namedInputs = 1,
+            .usage = "INPUT.ifo [OUTPUT.mdb]",
+            .recognises = recognises,
+            .partOf = partOf,
+            .filesOf = filesOf,
+            .convert = convert,
+            .help = mappingHelp};
 }
 
 }  // namespace kelamor::stardict

@@ -2,12 +2,13 @@
 // optional .syn) into a Kelamor dictionary file.
 #pragma once
 
+#include "import/common/import_format.h"
+#include "import/control_characters.h"
 #include "import/headword_case.h"
 #include "store/dictionary_info.h"
 
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -20,6 +21,7 @@ struct ImportCounts {
     std::map<char, qint64> skippedFields;  // fields left out, by type letter
     qint64 lenientFields = 0;              // fields whose markup was not well formed
     qint64 repeatedSynonyms = 0;           // synonyms that spell their own word, left out
+    ControlCharacterCounts controls;
 };
 
 // The files of one dictionary, found beside its .ifo header.
@@ -30,20 +32,17 @@ struct DictionaryFiles {
     QString synonyms;  // NAME.syn; empty when there is none
 };
 
-// The files beside NAME.ifo (or NAME.SUFFIX, a header with another suffix). Fails
-// (StepFailed) when the index or the data is missing.
-DictionaryFiles filesBeside(const QString& headerPath);
+// The format's entry in the importer's table; the files of a dictionary are found
+// beside NAME.ifo (or NAME.SUFFIX, a header with another suffix).
+importer::ImportFormat format();
 
-using ImportProgress = std::function<void(qint64 done, qint64 total)>;
-
-// Reads and checks the header, the index, the synonyms and the data, then writes the
-// words to `outputPath` (see DictionaryWriter: all or nothing). Fails (StepFailed) with
-// a message naming the file and the index entry or the offset in the data. `caseRules`,
-// when given, are the headwords' case rules; else their own letters decide them.
-// `info` is what the file says of itself; the header's bookname, website and licence
-// fill what it leaves empty.
-ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress = {},
+// Reads and checks the header, the index, the synonyms and the data, then adds the
+// words to the writer. Fails (StepFailed) with a message naming the file and the index
+// entry or the offset in the data. `caseRules`, when given, are the headwords' case
+// rules; else their own letters decide them. `info` is what the file says of itself;
+// the header's bookname, website and licence fill what it leaves empty.
+ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& writer,
+                              importer::ImportProgress& progress,
                               std::optional<CaseRules> caseRules = std::nullopt,
                               std::optional<DictionaryInfo> info = std::nullopt);
 

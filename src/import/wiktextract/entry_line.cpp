@@ -1,7 +1,9 @@
 // Reading a line with simdjson's DOM parser and mapping what it holds.
 #include "import/wiktextract/entry_line.h"
 
+#include "import/control_characters.h"
 #include "import/turkish_labels.h"
+#include "import/wiktextract/json_repair.h"
 #include "import/wiktextract/line_reader.h"
 #include "import/wiktextract/plain_text.h"
 #include "import/wiktextract/suffix.h"
@@ -316,8 +318,14 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
     element document;
     if (const auto error = parser_->parser.parse(line.data(), line.size(), false).get(document);
         error != simdjson::SUCCESS) {
-        fail(fileName_.toStdString() + ':' + std::to_string(lineNumber) + ": not valid JSON (" +
-             simdjson::error_message(error) + ")");
+        // The parser refuses some valid JSON; such a line is read again as it can be.
+        const RepairedLine repaired = repairedJson(line);
+        if ((repaired.surrogates == 0 && repaired.bigNumbers == 0) ||
+            parser_->parser.parse(repaired.text).get(document) != simdjson::SUCCESS) {
+            fail(fileName_.toStdString() + ':' + std::to_string(lineNumber) + ": not valid JSON (" +
+                 simdjson::error_message(error) + ")");
+        }
+        entry.loneSurrogates = repaired.surrogates;
     }
     object root;
     if (document.get_object().get(root) != simdjson::SUCCESS) {
@@ -333,6 +341,10 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
         entry.kind = LineKind::NoWord;
         return entry;
     }
+    if (holdsControlCharacter(entry.word)) {
+        entry.kind = LineKind::ControlInWord;
+        return entry;
+    }
 
     const std::string_view pos = stringAt(root, "pos");
     const std::optional<QString> wordType = labels::partOfSpeech(qstring(pos));
@@ -343,6 +355,9 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
         }
         SenseRecord record;
         record.meaning = glossOf(sense);
+        if (holdsControlCharacter(record.meaning)) {
+            entry.controlCharacters += removeControlCharacters(record);
+        }
         if (record.meaning.isEmpty()) {
             ++entry.emptyTexts;
             return;
@@ -359,6 +374,7 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
         record.context1 = labels.contexts.first();
         record.context2 = labels.contexts.second();
         record.example = exampleOf(sense);
+        entry.controlCharacters += removeControlCharacters(record);
         entry.senses.push_back(std::move(record));
     });
     if (!hasGloss) {

@@ -18,6 +18,7 @@ enum class LineKind {
     OtherLanguage,  // lang_code is not "tr"
     NoWord,         // no "word"
     NoGloss,        // no sense with a gloss
+    ControlInWord,  // a word that holds a control character
     Blank,          // an empty line
 };
 
@@ -35,6 +36,8 @@ struct EntryLine {
     std::vector<FormRecord> forms;    // the inflected forms the line lists, each once
     qint64 labelsLeftOut = 0;         // parts of speech, tags and topics without a Turkish label
     qint64 emptyTexts = 0;            // glosses that were empty once plain
+    qint64 loneSurrogates = 0;        // escapes of a lone UTF-16 surrogate, read as U+FFFD
+    qint64 controlCharacters = 0;     // removed from the senses
 };
 
 class LineParser {

@@ -1,7 +1,9 @@
-// Reading a text file line by line as a stream, plain or compressed with gzip or xz: the
-// compression is recognised by the file's first bytes, and memory stays at the size of
-// a buffer and the longest line, whatever the size of the file.
+// Reading a text file line by line as a stream, plain or compressed with gzip or xz:
+// memory stays at the size of a buffer and the longest line, whatever the size of the
+// file, and a line longer than the importer reads is refused with its number.
 #pragma once
+
+#include "import/common/byte_source.h"
 
 #include <QString>
 
@@ -11,27 +13,6 @@
 #include <vector>
 
 namespace kelamor::wiktextract {
-
-enum class Compression { None, Gzip, Xz };
-
-// The compression of a file by its first bytes; fails (StepFailed) when it cannot be read.
-Compression compressionOf(const QString& path);
-
-// The first bytes of the file's content, uncompressed (at most `count`); for recognising
-// a format. Fails (StepFailed) when the file cannot be read or its start is damaged.
-std::string firstBytes(const QString& path, std::size_t count);
-
-// Bytes of a file, uncompressed, in pieces.
-class ByteSource {
-  public:
-    virtual ~ByteSource() = default;
-    // Fills up to `capacity` bytes; 0 at the end. Fails (StepFailed) naming the file.
-    virtual std::size_t read(char* into, std::size_t capacity) = 0;
-    // How much of the file itself has been read so far, for progress.
-    virtual qint64 fileBytesRead() const = 0;
-};
-
-std::unique_ptr<ByteSource> openByteSource(const QString& path);
 
 class LineReader {
   public:
@@ -52,7 +33,8 @@ class LineReader {
   private:
     bool refill();
 
-    std::unique_ptr<ByteSource> source_;
+    QString path_;
+    std::unique_ptr<importer::ByteSource> source_;
     qint64 fileSize_ = 0;
     std::vector<char> buffer_;
     std::size_t start_ = 0;  // the first byte not handed out

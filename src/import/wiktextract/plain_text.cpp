@@ -1,8 +1,16 @@
 // A one-pass scanner over the text: markup starts with one of a few characters, so most
-// texts take the quick way and are only decoded and collapsed.
+// texts take the quick way and are only decoded and collapsed. Markup is read without
+// recursion and every search only moves forward, so that nested or unclosed markup
+// costs no more than plain text of its length.
 #include "import/wiktextract/plain_text.h"
 
 #include <QStringView>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace kelamor::wiktextract {
 
@@ -11,28 +19,93 @@ namespace {
 constexpr QStringView kDroppedNamespaces[] = {u"kategori", u"category", u"dosya",
                                               u"file",     u"image",    u"resim"};
 
-// The index just past the `close` that matches the `open` at `from`, nested pairs
-// counted; -1 when there is none.
-qsizetype matchingEnd(QStringView text, qsizetype from, QStringView open, QStringView close) {
-    int depth = 0;
-    qsizetype i = from;
-    while (i < text.size()) {
-        const QStringView rest = text.sliced(i);
-        if (rest.startsWith(open)) {
-            ++depth;
-            i += open.size();
-        } else if (rest.startsWith(close)) {
-            --depth;
-            i += close.size();
-            if (depth == 0) {
-                return i;
+// A namespace prefix is a short word; a longer text before a colon is none.
+constexpr qsizetype kMaxNamespacePrefix = 64;
+
+// Positions are kept in 32 bits, so that the table of pairs stays small beside the
+// text; a longer text is not read for markup.
+using Position = std::uint32_t;
+constexpr qsizetype kMaxMarkupText = std::numeric_limits<Position>::max() - 2;
+
+// Where each opening pair of a bracket ("{{" or "[[") is closed, found in one pass with
+// a stack: a pair closes the innermost open one of its kind, and an opening pair that
+// nothing closes has no end. For links, also the last '|' of each pair's own level,
+// not of a link inside it ("[[a|[[b|c]]]]" shows "c").
+class BracketPairs {
+  public:
+    BracketPairs(QStringView text, QChar open, QChar close) {
+        std::vector<Pair> unclosed;
+        for (qsizetype i = 0; i < text.size();) {
+            const bool pair = i + 1 < text.size() && text[i + 1] == text[i];
+            if (pair && text[i] == open) {
+                unclosed.push_back({static_cast<Position>(i), 0, kNone});
+                i += 2;
+            } else if (pair && text[i] == close) {
+                if (!unclosed.empty()) {
+                    Pair closed = unclosed.back();
+                    unclosed.pop_back();
+                    closed.end = static_cast<Position>(i + 2);
+                    closed_.push_back(closed);
+                }
+                i += 2;
+            } else {
+                if (text[i] == u'|' && !unclosed.empty()) {
+                    unclosed.back().lastBar = static_cast<Position>(i);
+                }
+                ++i;
             }
-        } else {
-            ++i;
         }
+        std::sort(closed_.begin(), closed_.end(),
+                  [](const Pair& a, const Pair& b) { return a.at < b.at; });
     }
-    return -1;
-}
+
+    // The index past the pair that closes the one opened at `at`, and the last '|'
+    // between them (-1 for none); an end of -1 when nothing closes it. Asked for
+    // openings in the order of the text.
+    std::pair<qsizetype, qsizetype> endOf(qsizetype at) {
+        while (next_ < closed_.size() && closed_[next_].at < at) {
+            ++next_;
+        }
+        if (next_ == closed_.size() || closed_[next_].at != at) {
+            return {-1, -1};
+        }
+        const Pair& pair = closed_[next_];
+        return {pair.end, pair.lastBar == kNone ? -1 : static_cast<qsizetype>(pair.lastBar)};
+    }
+
+  private:
+    static constexpr Position kNone = std::numeric_limits<Position>::max();
+    struct Pair {
+        Position at;
+        Position end;
+        Position lastBar;
+    };
+    std::vector<Pair> closed_;
+    std::size_t next_ = 0;
+};
+
+// The next place of a needle at or after a position, for positions asked in the order
+// of the text: each part of the text is searched once.
+class ForwardSearch {
+  public:
+    ForwardSearch(QStringView text, QStringView needle, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+        : text_(text), needle_(needle), cs_(cs) {}
+
+    qsizetype from(qsizetype at) {
+        if (at < searchedFrom_ || (found_ >= 0 && found_ < at)) {
+            searchedFrom_ = at;
+            found_ = text_.indexOf(needle_, at, cs_);
+        }
+        return found_;
+    }
+
+  private:
+    QStringView text_;
+    QStringView needle_;
+    Qt::CaseSensitivity cs_;
+    qsizetype searchedFrom_ = std::numeric_limits<qsizetype>::max();
+    qsizetype found_ = -1;
+};
 
 // The character an HTML character reference stands for (`text` starts at its '&'),
 // and the length of the reference; a length of 0 when it is none.
@@ -65,94 +138,142 @@ std::pair<QString, qsizetype> characterReference(QStringView text) {
     return {{}, 0};
 }
 
-void appendPlain(QStringView text, QString& out);
+// The markup remover over one text. The text is read in spans: the whole text, and
+// the shown part of each wiki link inside it, each span read to its end before the
+// rest of the span around it; a stack of spans takes the place of recursion.
+class PlainTextReader {
+  public:
+    explicit PlainTextReader(QStringView text)
+        : text_(text),
+          templates_(text, u'{', u'}'),
+          links_(text, u'[', u']'),
+          tagEnds_(text, u">"),
+          commentEnds_(text, u"-->"),
+          refEnds_(text, u"</ref>", Qt::CaseInsensitive),
+          colons_(text, u":") {}
 
-// A wiki link's text: its label, or its target; nothing for a category or a file.
-void appendLink(QStringView inner, QString& out) {
-    const qsizetype bar = inner.lastIndexOf(u'|');
-    const qsizetype colon = inner.indexOf(u':');
-    if (colon > 0 && (bar < 0 || colon < bar)) {
-        const QStringView space = inner.left(colon).trimmed();
-        for (const QStringView dropped : kDroppedNamespaces) {
-            if (space.compare(dropped, Qt::CaseInsensitive) == 0) {
-                return;
+    QString read() {
+        QString out;
+        out.reserve(text_.size());
+        std::vector<Span> spans{{0, text_.size()}};
+        while (!spans.empty()) {
+            Span& span = spans.back();
+            if (span.at >= span.end) {
+                spans.pop_back();
+                continue;
+            }
+            if (const std::optional<Span> inner = step(span, out)) {
+                spans.push_back(*inner);  // `span` is not used past this point
             }
         }
+        return out;
     }
-    appendPlain(bar >= 0 ? inner.sliced(bar + 1) : inner, out);
-}
 
-// Skips an HTML tag or comment at `i` (text[i] is '<'); returns the index past it, or
-// `i` when this '<' starts no tag.
-qsizetype skipTag(QStringView text, qsizetype i) {
-    const QStringView rest = text.sliced(i);
-    if (rest.startsWith(u"<!--")) {
-        const qsizetype end = rest.indexOf(u"-->");
-        return end < 0 ? text.size() : i + end + 3;
-    }
-    if (rest.size() < 2 || !(rest[1].isLetter() || rest[1] == u'/')) {
-        return i;
-    }
-    const qsizetype close = rest.indexOf(u'>');
-    if (close < 0) {
-        return i;
-    }
-    const QStringView tag = rest.left(close + 1);
-    const bool isRef = tag.startsWith(u"<ref", Qt::CaseInsensitive) &&
-                       (tag.size() == 5 || !tag[4].isLetter()) && !tag.endsWith(u"/>");
-    if (isRef) {
-        const qsizetype end = rest.indexOf(u"</ref>", 0, Qt::CaseInsensitive);
-        return end < 0 ? text.size() : i + end + 6;
-    }
-    return i + close + 1;
-}
+  private:
+    struct Span {
+        qsizetype at;
+        qsizetype end;
+    };
 
-void appendPlain(QStringView text, QString& out) {
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text[i];
-        const QStringView rest = text.sliced(i);
+    // Reads what starts at `span.at` and moves past it; gives the shown part of a wiki
+    // link, to be read before the rest of the span.
+    std::optional<Span> step(Span& span, QString& out) {
+        const qsizetype i = span.at;
+        const QStringView rest = text_.sliced(i, span.end - i);
+        const QChar c = rest.front();
         if (rest.startsWith(u"{{")) {
-            const qsizetype end = matchingEnd(text, i, u"{{", u"}}");
-            i = end < 0 ? i + 2 : end;
+            const qsizetype end = templates_.endOf(i).first;
+            span.at = end < 0 || end > span.end ? i + 2 : end;
         } else if (rest.startsWith(u"[[")) {
-            const qsizetype end = matchingEnd(text, i, u"[[", u"]]");
-            if (end < 0) {
-                i += 2;
+            const auto [end, lastBar] = links_.endOf(i);
+            if (end < 0 || end > span.end) {
+                span.at = i + 2;
             } else {
-                appendLink(text.sliced(i + 2, end - i - 4), out);
-                i = end;
+                span.at = end;
+                return shownPartOfLink({i + 2, end - 2}, lastBar);
             }
         } else if (rest.startsWith(u"''")) {
-            while (i < text.size() && text[i] == u'\'') {
-                ++i;
+            qsizetype past = i;
+            while (past < span.end && text_[past] == u'\'') {
+                ++past;
             }
+            span.at = past;
         } else if (c == u'<') {
-            const qsizetype past = skipTag(text, i);
+            const qsizetype past = skipTag(i, span.end);
             if (past == i) {
                 out += c;
-                ++i;
+                span.at = i + 1;
             } else {
                 // A line break parts words; other tags sit inside them ("<b>k</b>alem").
                 if (rest.startsWith(u"<br", Qt::CaseInsensitive)) {
                     out += u' ';
                 }
-                i = past;
+                span.at = past;
             }
         } else if (c == u'&') {
             const auto [character, length] = characterReference(rest);
             if (length == 0) {
                 out += c;
-                ++i;
+                span.at = i + 1;
             } else {
                 out += character;
-                i += length;
+                span.at = i + length;
             }
         } else {
             out += c;
-            ++i;
+            span.at = i + 1;
         }
+        return std::nullopt;
     }
-}
+
+    // A wiki link's text: its label, or its target; nothing for a category or a file.
+    std::optional<Span> shownPartOfLink(Span inner, qsizetype lastBar) {
+        const qsizetype colon = colons_.from(inner.at);
+        if (colon > inner.at && colon < inner.end && (lastBar < 0 || colon < lastBar) &&
+            colon - inner.at <= kMaxNamespacePrefix) {
+            const QStringView space = text_.sliced(inner.at, colon - inner.at).trimmed();
+            for (const QStringView dropped : kDroppedNamespaces) {
+                if (space.compare(dropped, Qt::CaseInsensitive) == 0) {
+                    return std::nullopt;
+                }
+            }
+        }
+        return Span{lastBar >= 0 ? lastBar + 1 : inner.at, inner.end};
+    }
+
+    // Skips an HTML tag or comment at `i` (text[i] is '<') that ends before `end`;
+    // returns the index past it, or `i` when this '<' starts no tag.
+    qsizetype skipTag(qsizetype i, qsizetype end) {
+        const QStringView rest = text_.sliced(i, end - i);
+        if (rest.startsWith(u"<!--")) {
+            const qsizetype close = commentEnds_.from(i);
+            return close < 0 || close + 3 > end ? end : close + 3;
+        }
+        if (rest.size() < 2 || !(rest[1].isLetter() || rest[1] == u'/')) {
+            return i;
+        }
+        const qsizetype close = tagEnds_.from(i + 1);
+        if (close < 0 || close >= end) {
+            return i;
+        }
+        const QStringView tag = text_.sliced(i, close + 1 - i);
+        const bool isRef = tag.startsWith(u"<ref", Qt::CaseInsensitive) &&
+                           (tag.size() == 5 || !tag[4].isLetter()) && !tag.endsWith(u"/>");
+        if (isRef) {
+            const qsizetype refEnd = refEnds_.from(i);
+            return refEnd < 0 || refEnd + 6 > end ? end : refEnd + 6;
+        }
+        return close + 1;
+    }
+
+    QStringView text_;
+    BracketPairs templates_;
+    BracketPairs links_;
+    ForwardSearch tagEnds_;
+    ForwardSearch commentEnds_;
+    ForwardSearch refEnds_;
+    ForwardSearch colons_;
+};
 
 bool mayHoldMarkup(std::string_view utf8) {
     return utf8.find_first_of("{[<&'") != std::string_view::npos;
@@ -162,13 +283,10 @@ bool mayHoldMarkup(std::string_view utf8) {
 
 QString plainText(std::string_view utf8) {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    if (!mayHoldMarkup(utf8)) {
+    if (!mayHoldMarkup(utf8) || text.size() > kMaxMarkupText) {
         return text.simplified();
     }
-    QString out;
-    out.reserve(text.size());
-    appendPlain(text, out);
-    return out.simplified();
+    return PlainTextReader(text).read().simplified();
 }
 
 }  // namespace kelamor::wiktextract

@@ -38,9 +38,8 @@ DictionaryValue textOrNull(const QString& text) {
 struct Word {
     std::string text{};
     std::string suffix{};
-    size_t etymology = 0;      // hash of the etymology key
-    qint32 nextSameText = -1;  // the next word of the same text (another etymology)
-    qint32 parent = -1;        // for a multi-word entry: the word it belongs to
+    size_t etymology = 0;  // hash of the etymology key
+    qint32 parent = -1;    // for a multi-word entry: the word it belongs to
     qint32 wordId = 0;
     qint32 multNo = 0;
     qint32 nextSense = 1;
@@ -52,9 +51,10 @@ struct Word {
 class WordTable {
   public:
     qint32 find(std::string_view text, size_t etymology) const {
-        for (qint32 index = firstOf(text); index >= 0; index = at(index).nextSameText) {
-            if (at(index).etymology == etymology) {
-                return index;
+        const auto [begin, end] = byKey_.equal_range(keyOf(text, etymology));
+        for (auto it = begin; it != end; ++it) {
+            if (at(it->second).etymology == etymology && at(it->second).text == text) {
+                return it->second;
             }
         }
         return -1;
@@ -71,16 +71,10 @@ class WordTable {
             word.text = text;
             word.etymology = etymology;
             words_.push_back(std::move(word));
-            const qint32 first = firstOf(text);
-            if (first < 0) {
+            if (firstOf(text) < 0) {
                 byText_.emplace(std::hash<std::string_view>{}(text), index);
-            } else {
-                qint32 last = first;
-                while (at(last).nextSameText >= 0) {
-                    last = at(last).nextSameText;
-                }
-                at(last).nextSameText = index;
             }
+            byKey_.emplace(keyOf(text, etymology), index);
         }
         Word& word = at(index);
         if (word.suffix.empty()) {
@@ -155,6 +149,13 @@ class WordTable {
     qint64 multiWordEntries() const { return multiWordEntries_; }
 
   private:
+    // A word is found by its text and etymology together, so that a text of many
+    // etymologies costs no more to look up than a text of one.
+    static size_t keyOf(std::string_view text, size_t etymology) {
+        return std::hash<std::string_view>{}(text) ^
+               (etymology + 0x9e3779b97f4a7c15ULL + (etymology << 6) + (etymology >> 2));
+    }
+
     qint32 firstOf(std::string_view text) const {
         const auto [begin, end] = byText_.equal_range(std::hash<std::string_view>{}(text));
         for (auto it = begin; it != end; ++it) {
@@ -180,6 +181,8 @@ class WordTable {
     std::vector<Word> words_;
     // The first word of each text, by the text's hash (texts that share a hash share it).
     std::unordered_multimap<size_t, qint32> byText_;
+    // Every word, by the hash of its text and etymology.
+    std::unordered_multimap<size_t, qint32> byKey_;
     std::vector<QString> languages_;
     qint64 multiWordEntries_ = 0;
 };
@@ -248,26 +251,23 @@ class FormWriter {
 
 // Runs `each` on every line of the file with the pass's progress.
 template <class F>
-void readLines(const QString& path, int pass, const ImportProgress& progress, F&& each) {
+void readLines(const QString& path, int pass, importer::ImportProgress& progress, F&& each) {
     LineReader reader(path);
     LineParser parser(path);
     std::string_view text;
     while (reader.next(text)) {
         each(parser.parse(text, reader.lineNumber(), pass == 2), reader.lineNumber());
-        if (progress && reader.lineNumber() % kProgressEvery == 0) {
-            progress(pass, reader.fileBytesRead(), reader.fileSize());
+        if (reader.lineNumber() % kProgressEvery == 0) {
+            progress.bytesRead(pass, reader.fileBytesRead(), reader.fileSize());
         }
     }
-    if (progress) {
-        progress(pass, reader.fileBytesRead(), reader.fileSize());
-    }
+    progress.bytesRead(pass, reader.fileBytesRead(), reader.fileSize());
 }
 
 }  // namespace
 
-bool looksLikeJsonLines(const QString& path) {
-    const std::string start = firstBytes(path, 64);
-    std::string_view text(start);
+bool looksLikeJsonLines(QByteArrayView content) {
+    std::string_view text(content.data(), static_cast<std::size_t>(content.size()));
     if (text.starts_with("\xef\xbb\xbf")) {
         text.remove_prefix(3);
     }
@@ -275,14 +275,15 @@ bool looksLikeJsonLines(const QString& path) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-ImportCounts importWiktextract(const QString& inputPath, const QString& outputPath,
-                               bool replaceExisting, const ImportProgress& progress,
+ImportCounts importWiktextract(const QString& inputPath, DictionaryWriter& writer,
+                               importer::ImportProgress& progress,
                                std::optional<DictionaryInfo> info) {
     ImportCounts counts;
     std::optional<bool> turkishEdition;
     auto table = std::make_unique<WordTable>();
     readLines(inputPath, 1, progress, [&](const EntryLine& line, qint64 lineNumber) {
         counts.lines = lineNumber;
+        counts.loneSurrogates += line.loneSurrogates;
         switch (line.kind) {
             case LineKind::Entry:
                 if (!turkishEdition) {
@@ -299,6 +300,9 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
             case LineKind::NoGloss:
                 ++counts.withoutGloss;
                 break;
+            case LineKind::ControlInWord:
+                ++counts.controls.headwordsLeftOut;
+                break;
             case LineKind::Blank:
                 break;
         }
@@ -307,7 +311,6 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
     counts.multiWordEntries = table->multiWordEntries();
     counts.words = table->size() - counts.multiWordEntries;
 
-    DictionaryWriter writer(outputPath);
     table->writeEntries(writer);
     FormWriter forms(writer);
     readLines(inputPath, 2, progress, [&](const EntryLine& line, qint64 lineNumber) {
@@ -323,9 +326,8 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
         forms.write(index, table->at(index), line);
         counts.labelsLeftOut += line.labelsLeftOut;
         counts.emptyGlosses += line.emptyTexts;
+        counts.controls.removed += line.controlCharacters;
     });
-    // The indexes are built at the finish: the table's memory is given back first.
-    table.reset();
     if (info) {
         if (info->name.isEmpty()) {
             info->name = turkishEdition.value_or(false) ? QStringLiteral("Vikisözlük")
@@ -336,7 +338,6 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
         }
         writer.setInfo(*info);
     }
-    writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();
     counts.forms = writer.formCount();
     return counts;

@@ -2,7 +2,7 @@
 // textual dictionaries, and the real dictionaries of Debian checked against the console
 // reader sdcv: the meaning Kelamor composes for a headword holds the same words as
 // sdcv's output. Each test is skipped when its package is absent.
-#include "import/dictd/dict_data.h"
+#include "import/common/data_file.h"
 #include "import/stardict/stardict_files.h"
 #include "lookup/lookup_fixture.h"
 #include "stardict_fixture.h"
@@ -247,8 +247,9 @@ bool hasSdcv() {
 // data.
 std::vector<testing::StardictWord> sampleOf(const QString& base, qsizetype step,
                                             const QStringList& also = {}) {
-    const QByteArray index = dictd::readDictData(base + u".idx"_s);
-    const QByteArray data = dictd::readDictData(base + u".dict.dz"_s);
+    const QByteArray index = importer::readUncompressed(base + u".idx"_s, 1 << 30);
+    importer::DataFile dataFile(base + u".dict.dz"_s);
+    const QByteArray data = dataFile.read(0, dataFile.size());
     const std::vector<stardict::IndexEntry> entries =
         stardict::parseIndex(index, 32, base + u".idx"_s);
     QHash<QString, int> spellings;

@@ -1,9 +1,7 @@
-// The JSON Lines side of kelamor-import.
-#include "import/wiktextract/wiktextract_command.h"
+// The JSON Lines format of kelamor-import: how it is recognised, its help and summary.
+#include "import/wiktextract/wiktextract_format.h"
 
-#include "import/progress_line.h"
 #include "import/wiktextract/wiktextract_import.h"
-#include "platform/steps.h"
 
 #include <optional>
 
@@ -11,26 +9,7 @@ namespace kelamor::wiktextract {
 
 namespace {
 
-// Below this size the import ends before a progress line could help.
-constexpr qint64 kProgressMinBytes = 4 << 20;
-
-// Megabytes read of the file and the pass, for a file large enough to want it.
-void showRead(ProgressLine& progress, int pass, qint64 done, qint64 total) {
-    if (total < kProgressMinBytes) {
-        return;
-    }
-    const qint64 percent = done * 100 / total;
-    progress.show(pass * 1000 + percent, [&] {
-        return QStringLiteral("kelamor-import: %1: %2 of %3 MB read (%4%)")
-            .arg(pass == 1 ? QStringLiteral("checking") : QStringLiteral("writing "))
-            .arg(static_cast<double>(done) / 1e6, 0, 'f', 1)
-            .arg(static_cast<double>(total) / 1e6, 0, 'f', 1)
-            .arg(percent, 3);
-    });
-}
-
-}  // namespace
-
+// What --help says of the JSON Lines input and how a line becomes rows.
 QString usageText() {
     return QStringLiteral(
         "How a line of Wiktionary's JSON Lines becomes rows:\n"
@@ -76,41 +55,57 @@ QString usageText() {
         "  - Wiktionary's text is under CC BY-SA: so is a dictionary imported from it.\n");
 }
 
-int runImport(const QString& input, const QString& output, bool force, QTextStream& out,
-              QTextStream& err, bool showProgress, const DictionaryInfo& info) {
-    std::optional<ImportCounts> counts;
-    std::optional<StepFailed> failure;
-    {
-        ProgressLine progress(err, showProgress);
-        failure = failureOf([&] {
-            counts = importWiktextract(
-                input, output, force,
-                [&](int pass, qint64 done, qint64 total) { showRead(progress, pass, done, total); },
-                info);
-        });
+bool recognises(const importer::NamedFile& file) {
+    return looksLikeJsonLines(file.content);
+}
+
+std::optional<QString> partOf(const QString&) {
+    return std::nullopt;
+}
+
+QStringList filesOf(const QStringList& named) {
+    return named;
+}
+
+importer::ImportSummary convert(const QStringList& files, const importer::ConvertOptions& options,
+                                DictionaryWriter& writer, importer::ImportProgress& progress) {
+    const ImportCounts counts = importWiktextract(files.front(), writer, progress, options.info);
+    importer::ImportSummary summary{
+        QStringLiteral("%1 words, %2 multi-word entries, %3 senses, %4 inflected forms")
+            .arg(counts.words)
+            .arg(counts.multiWordEntries)
+            .arg(counts.senses)
+            .arg(counts.forms),
+        {QStringLiteral("read %1 lines; skipped %2 of other languages, %3 without a word, "
+                        "%4 without a gloss; left out %5 labels without a Turkish name and "
+                        "%6 empty glosses")
+             .arg(counts.lines)
+             .arg(counts.otherLanguages)
+             .arg(counts.withoutWord)
+             .arg(counts.withoutGloss)
+             .arg(counts.labelsLeftOut)
+             .arg(counts.emptyGlosses)}};
+    if (counts.loneSurrogates > 0) {
+        summary.notes << QStringLiteral("%1 escapes of a lone UTF-16 surrogate read as U+FFFD")
+                             .arg(counts.loneSurrogates);
     }
-    if (failure) {
-        err << "kelamor-import: " << QString::fromUtf8(failure->what()) << "\n";
-        return 1;
+    if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
+        summary.notes << note;
     }
-    out << QStringLiteral(
-               "kelamor-import: wrote %1: %2 words, %3 multi-word entries, %4 senses, %11 "
-               "inflected forms\n"
-               "kelamor-import: read %5 lines; skipped %6 of other languages, %7 without a "
-               "word, %8 without a gloss; left out %9 labels without a Turkish name and %10 "
-               "empty glosses\n")
-               .arg(output)
-               .arg(counts->words)
-               .arg(counts->multiWordEntries)
-               .arg(counts->senses)
-               .arg(counts->lines)
-               .arg(counts->otherLanguages)
-               .arg(counts->withoutWord)
-               .arg(counts->withoutGloss)
-               .arg(counts->labelsLeftOut)
-               .arg(counts->emptyGlosses)
-               .arg(counts->forms);
-    return 0;
+    return summary;
+}
+
+}  // namespace
+
+importer::ImportFormat format() {
+    return {.name = "wiktextract",
+            .namedInputs = 1,
+            .usage = "INPUT.jsonl[.gz|.xz] [OUTPUT.mdb]",
+            .recognises = recognises,
+            .partOf = partOf,
+            .filesOf = filesOf,
+            .convert = convert,
+            .help = usageText};
 }
 
 }  // namespace kelamor::wiktextract

@@ -1,0 +1,308 @@
+// Plain, dictzip and gzip data files, and the small files read whole.
+#include "import/common/data_file.h"
+
+#include "import/common/byte_source.h"
+#include "import/common/inflater.h"
+#include "platform/steps.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace kelamor::importer {
+
+namespace {
+
+constexpr int kHeaderFlagCrc = 0x02;
+constexpr int kHeaderFlagExtra = 0x04;
+constexpr int kHeaderFlagName = 0x08;
+constexpr int kHeaderFlagComment = 0x10;
+constexpr qsizetype kFixedHeader = 10;
+constexpr qint64 kTrailer = 8;  // CRC-32, then the uncompressed size modulo 2^32
+constexpr std::size_t kStreamPiece = 1 << 20;
+
+unsigned byteAt(QByteArrayView bytes, qsizetype at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+unsigned littleEndian16(QByteArrayView bytes, qsizetype at) {
+    return byteAt(bytes, at) | (byteAt(bytes, at + 1) << 8);
+}
+
+quint32 littleEndian32(QByteArrayView bytes, qsizetype at) {
+    return littleEndian16(bytes, at) | (static_cast<quint32>(littleEndian16(bytes, at + 2)) << 16);
+}
+
+std::string tooLarge(const QString& path, const char* what, qint64 limit) {
+    return path.toStdString() + ": the " + what + " is larger than " + std::to_string(limit >> 20) +
+           " MB, more than any dictionary's";
+}
+
+// The layout of a dictzip file's one member, from its header: where the compressed
+// chunks begin, their uncompressed length and their compressed sizes.
+struct ChunkTable {
+    qint64 dataStart = 0;
+    qint64 chunkLength = 0;
+    std::vector<qint64> compressedSizes;
+};
+
+// No table for a file that is not gzip or has no random-access field ("RA", version 1).
+std::optional<ChunkTable> chunkTableOf(QByteArrayView header) {
+    if (header.size() < kFixedHeader || !isGzip(header) || byteAt(header, 2) != 8 ||
+        (byteAt(header, 3) & kHeaderFlagExtra) == 0) {
+        return std::nullopt;
+    }
+    const unsigned flags = byteAt(header, 3);
+    qsizetype pos = kFixedHeader;
+    if (header.size() < pos + 2) {
+        return std::nullopt;
+    }
+    const qsizetype extraEnd = pos + 2 + littleEndian16(header, pos);
+    pos += 2;
+    if (header.size() < extraEnd) {
+        return std::nullopt;
+    }
+    std::optional<ChunkTable> table;
+    while (pos + 4 <= extraEnd) {
+        const qsizetype length = littleEndian16(header, pos + 2);
+        const qsizetype data = pos + 4;
+        if (data + length > extraEnd) {
+            return std::nullopt;
+        }
+        if (header[pos] == 'R' && header[pos + 1] == 'A' && length >= 6 &&
+            littleEndian16(header, data) == 1) {
+            const unsigned count = littleEndian16(header, data + 4);
+            if (length < 6 + 2 * static_cast<qsizetype>(count)) {
+                return std::nullopt;
+            }
+            table = ChunkTable{0, littleEndian16(header, data + 2), {}};
+            for (unsigned i = 0; i < count; ++i) {
+                table->compressedSizes.push_back(littleEndian16(header, data + 6 + 2 * i));
+            }
+        }
+        pos = data + length;
+    }
+    if (!table || table->chunkLength == 0 || table->compressedSizes.empty()) {
+        return std::nullopt;
+    }
+    pos = extraEnd;
+    for (const unsigned flag : {kHeaderFlagName, kHeaderFlagComment}) {
+        if ((flags & flag) != 0) {
+            const qsizetype end = header.indexOf('\0', pos);
+            if (end < 0) {
+                return std::nullopt;
+            }
+            pos = end + 1;
+        }
+    }
+    if ((flags & kHeaderFlagCrc) != 0) {
+        pos += 2;
+    }
+    table->dataStart = pos;
+    return table;
+}
+
+}  // namespace
+
+QByteArray readWholeFile(const QString& path, qint64 limit, const char* what) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    if (file.size() > limit) {
+        fail(tooLarge(path, what, limit));
+    }
+    // Read to one byte past the limit: a file that grows meanwhile is caught too.
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+    if (bytes.size() > limit) {
+        fail(tooLarge(path, what, limit));
+    }
+    return bytes;
+}
+
+QByteArray readUncompressed(const QString& path, qint64 limit) {
+    const std::unique_ptr<ByteSource> source = openByteSource(path);
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const qsizetype used = bytes.size();
+        const qint64 room = std::min<qint64>(kStreamPiece, limit + 1 - used);
+        bytes.resize(used + room);
+        const std::size_t got = source->read(bytes.data() + used, static_cast<std::size_t>(room));
+        bytes.resize(used + static_cast<qsizetype>(got));
+        if (got == 0) {
+            break;
+        }
+    }
+    return bytes;
+}
+
+DataFile::DataFile(const QString& path) : path_(path), file_(path) {
+    if (!file_.open(QIODevice::ReadOnly)) {
+        fail("cannot read " + path.toStdString() + ": " + file_.errorString().toStdString());
+    }
+    // The header, its random-access table included, lies in the first 64 KiB + a bit.
+    const QByteArray head = file_.read(1 << 17);
+    const std::optional<ChunkTable> table = chunkTableOf(head);
+    if (table) {
+        chunkLength_ = table->chunkLength;
+        chunkStarts_.push_back(table->dataStart);
+        for (const qint64 compressed : table->compressedSizes) {
+            chunkStarts_.push_back(chunkStarts_.back() + compressed);
+        }
+        if (chunkStarts_.back() + kTrailer > file_.size()) {
+            fail(path.toStdString() + ": the chunks of the dictzip table run past the end of " +
+                 "the file");
+        }
+        QByteArray trailer;
+        if (!file_.seek(file_.size() - kTrailer) ||
+            (trailer = file_.read(kTrailer)).size() != kTrailer) {
+            fail("cannot read " + path.toStdString() + ": " + file_.errorString().toStdString());
+        }
+        checkChunks(littleEndian32(trailer, 0), littleEndian32(trailer, 4));
+    } else if (isGzip(head)) {
+        // Without a table the file is a stream, inflated once now to learn its size and
+        // check it.
+        gzip_ = true;
+        restartStream();
+        std::vector<char> piece(kStreamPiece);
+        while (const std::size_t got = stream_->read(piece.data(), piece.size())) {
+            size_ += static_cast<qint64>(got);
+        }
+        stream_.reset();
+    } else {
+        size_ = file_.size();
+    }
+}
+
+DataFile::~DataFile() = default;
+
+// Every chunk but the last holds the table's length, the last at most that, and all of
+// them together the data the trailer's CRC-32 and size describe.
+void DataFile::checkChunks(quint32 crc, quint32 sizeModulo) {
+    uLong sum = crc32(0, nullptr, 0);
+    const auto chunks = static_cast<qsizetype>(chunkStarts_.size()) - 1;
+    for (qsizetype index = 0; index < chunks; ++index) {
+        const QByteArray bytes = chunk(index);
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.constData()),
+                    static_cast<uInt>(bytes.size()));
+        size_ += bytes.size();
+    }
+    if (static_cast<quint32>(size_) != sizeModulo) {
+        fail(path_.toStdString() + ": the chunks hold " + std::to_string(size_) +
+             " bytes, but the file's trailer gives " + std::to_string(sizeModulo) +
+             " (modulo 2^32): the file is damaged");
+    }
+    if (static_cast<quint32>(sum) != crc) {
+        fail(path_.toStdString() + ": the data do not match the CRC-32 of the file's trailer: " +
+             "the file is damaged (gzip -t tells the same)");
+    }
+}
+
+QByteArray DataFile::chunk(qsizetype index) {
+    if (index == cachedIndex_) {
+        return cached_;
+    }
+    const auto chunks = static_cast<qsizetype>(chunkStarts_.size()) - 1;
+    const qint64 start = chunkStarts_[static_cast<std::size_t>(index)];
+    const qint64 compressedSize = chunkStarts_[static_cast<std::size_t>(index) + 1] - start;
+    const std::string where = path_.toStdString() + ": offset " + std::to_string(start) +
+                              " (chunk " + std::to_string(index + 1) + " of " +
+                              std::to_string(chunks) + "): ";
+    QByteArray compressed;
+    if (!file_.seek(start) || (compressed = file_.read(compressedSize)).size() != compressedSize) {
+        fail(where + "cannot read the compressed data: " + file_.errorString().toStdString());
+    }
+    // One byte of room more than the chunk may hold: a chunk that inflates to more is
+    // damaged as surely as one that inflates to less.
+    QByteArray out(chunkLength_ + 1, '\0');
+    Inflater inflater(Wrapping::Raw);
+    inflater.setInput(compressed);
+    inflater.setOutput(out.data(), static_cast<std::size_t>(out.size()));
+    const int rc = inflater.inflateSome(Z_SYNC_FLUSH);
+    const qint64 produced = out.size() - static_cast<qint64>(inflater.outputLeft());
+    const bool last = index == chunks - 1;
+    if ((rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ||
+        (last ? produced == 0 || produced > chunkLength_ : produced != chunkLength_)) {
+        fail(where + "damaged compressed data" + inflater.reason());
+    }
+    out.resize(produced);
+    cachedIndex_ = index;
+    cached_ = out;
+    return out;
+}
+
+void DataFile::restartStream() {
+    stream_ = openByteSource(path_);
+    streamAt_ = 0;
+    window_.clear();
+    windowStart_ = 0;
+}
+
+// The stream is read forward: the bytes of the last entry stay (an entry may share bytes
+// with the one before it), at most the longest entry's, and what lies before them is
+// read again only for an offset behind them.
+QByteArray DataFile::readStream(qint64 offset, qint64 length) {
+    if (!stream_ || offset < windowStart_) {
+        restartStream();
+    }
+    const qint64 dropped = std::min<qint64>(offset - windowStart_, window_.size());
+    window_.remove(0, dropped);
+    windowStart_ += dropped;
+    std::vector<char> skipped;
+    while (streamAt_ < offset) {
+        skipped.resize(std::min<qint64>(kStreamPiece, offset - streamAt_));
+        const std::size_t got = stream_->read(skipped.data(), skipped.size());
+        if (got == 0) {
+            break;
+        }
+        streamAt_ += static_cast<qint64>(got);
+        windowStart_ = streamAt_;
+    }
+    while (windowStart_ == offset && streamAt_ < offset + length) {
+        const qsizetype used = window_.size();
+        window_.resize(used + std::min<qint64>(kStreamPiece, offset + length - streamAt_));
+        const std::size_t got =
+            stream_->read(window_.data() + used, static_cast<std::size_t>(window_.size() - used));
+        window_.resize(used + static_cast<qsizetype>(got));
+        if (got == 0) {
+            break;
+        }
+        streamAt_ += static_cast<qint64>(got);
+    }
+    if (windowStart_ != offset || streamAt_ < offset + length) {
+        fail(path_.toStdString() + ": offset " + std::to_string(offset) +
+             ": the data end before the entry does (the file changed while it was read?)");
+    }
+    return window_.first(length);
+}
+
+QByteArray DataFile::read(qint64 offset, qint64 length) {
+    if (gzip_) {
+        return readStream(offset, length);
+    }
+    QByteArray bytes;
+    if (chunkStarts_.empty()) {
+        if (!file_.seek(offset) || (bytes = file_.read(length)).size() != length) {
+            fail(path_.toStdString() + ": offset " + std::to_string(offset) +
+                 ": cannot read the data: " + file_.errorString().toStdString());
+        }
+        return bytes;
+    }
+    bytes.reserve(length);
+    for (qint64 at = offset; at < offset + length;) {
+        const qsizetype index = at / chunkLength_;
+        const QByteArray piece = chunk(index);
+        const qint64 from = at - static_cast<qint64>(index) * chunkLength_;
+        const qint64 take =
+            std::min(offset + length - at, static_cast<qint64>(piece.size()) - from);
+        bytes.append(piece.constData() + from, take);
+        at += take;
+    }
+    return bytes;
+}
+
+}  // namespace kelamor::importer

@@ -1,0 +1,94 @@
+// The data file of a dictionary (dictd's .dict, StarDict's .dict and .idx), as the bytes
+// its index points into: plain, dictzip or gzip, read a piece at a time. Memory stays
+// the same whatever the size of the data.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace kelamor::importer {
+
+class ByteSource;
+
+// The largest entry, index line or header the importer reads; anything larger is
+// refused with its place named, before its bytes are read.
+constexpr qint64 kLargestPiece = 64 << 20;
+
+// The bytes of a small file (an index, a header), read whole. Fails (StepFailed)
+// naming the file when it cannot be read or holds more than `limit` bytes; `what`
+// says what the file is, for that message.
+QByteArray readWholeFile(const QString& path, qint64 limit, const char* what);
+
+// The uncompressed content of a file that may be gzip-compressed (StarDict's .idx or
+// .idx.gz), read no further than one byte past `limit`: a caller that finds more than
+// `limit` bytes knows the content is larger, without having inflated all of it. Fails
+// (StepFailed) naming the file when it cannot be read or is damaged.
+QByteArray readUncompressed(const QString& path, qint64 limit);
+
+class DataFile {
+  public:
+    // Opens the file and checks it whole before anything is read of it: a dictzip file
+    // chunk by chunk (each chunk must inflate to its length and the whole to the CRC-32
+    // and the size of the file's trailer), a gzip file by inflating it once to its end
+    // (zlib checks each member's CRC). Fails (StepFailed) naming the file and the
+    // damaged chunk or the offset of the damage.
+    explicit DataFile(const QString& path);
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+    ~DataFile();
+
+    // The uncompressed size of the data.
+    qint64 size() const { return size_; }
+
+    // False for a gzip file without dictzip's random-access table, which is inflated
+    // from its start again for each read behind the last: its reader reads in the
+    // order of the offsets.
+    bool readsInAnyOrder() const { return !gzip_; }
+
+    // `length` bytes of the uncompressed data from `offset`, which the caller has
+    // checked against size(). Fails naming the file and the offset in it.
+    QByteArray read(qint64 offset, qint64 length);
+
+  private:
+    QByteArray chunk(qsizetype index);
+    void checkChunks(quint32 crc, quint32 sizeModulo);
+    void restartStream();
+    QByteArray readStream(qint64 offset, qint64 length);
+
+    QString path_;
+    QFile file_;
+    qint64 size_ = 0;
+    // Dictzip: the uncompressed length of a chunk, and where each chunk starts in the file.
+    qint64 chunkLength_ = 0;
+    std::vector<qint64> chunkStarts_;  // one more than the chunks: the end of the last
+    qsizetype cachedIndex_ = -1;
+    QByteArray cached_;
+    // A gzip file without the table: a stream and where it stands.
+    bool gzip_ = false;
+    std::unique_ptr<ByteSource> stream_;
+    qint64 streamAt_ = 0;  // the bytes inflated so far
+    QByteArray window_;    // the last bytes read, from windowStart_ to streamAt_
+    qint64 windowStart_ = 0;
+};
+
+// The order to read an index's entries in (each with an `offset`): the index's own, or
+// the data's for data read as a stream, so that the stream is inflated once.
+template <class Entry>
+std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, const DataFile& data) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!data.readsInAnyOrder()) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return entries[a].offset < entries[b].offset;
+        });
+    }
+    return order;
+}
+
+}  // namespace kelamor::importer

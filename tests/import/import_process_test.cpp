@@ -1,0 +1,141 @@
+// kelamor-import as a process: what only the real program can show, a signal in the
+// middle of an import and an import that runs out of memory.
+#include "dictd_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <zlib.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kelamor {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Gzip members of 64 MiB of zeros each, `count` of them one after another: a file of
+// a few megabytes whose content is `count` times 64 MiB, read only as a stream.
+QByteArray zeroMembers(int count) {
+    const QByteArray zeros(64 << 20, '\0');
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw std::runtime_error("deflateInit2 failed");
+    }
+    QByteArray member(static_cast<qsizetype>(deflateBound(&stream, zeros.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(member.data());
+    stream.avail_out = static_cast<uInt>(member.size());
+    deflate(&stream, Z_FINISH);
+    member.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return member.repeated(count);
+}
+
+QStringList partialFiles(const QString& folder) {
+    return QDir(folder).entryList({u"*.partial"_s}, QDir::Files | QDir::Hidden);
+}
+
+TEST(ImportProcess, ASignalRemovesTheFileBeingWritten) {
+    const QTemporaryDir dir;
+    const QString index = dir.filePath(u"big.index"_s);
+    const QString data = dir.filePath(u"big.dict.dz"_s);
+    writeFile(index, "sıfır\tA\tH\n");
+    // 4 GiB to inflate before the first entry is read: time enough to be interrupted.
+    writeFile(data, zeroMembers(64));
+    const QString output = dir.filePath(u"big.mdb"_s);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        QProcess import;
+        import.start(QStringLiteral(KELAMOR_IMPORT_TOOL), {index, data, output});
+        ASSERT_TRUE(import.waitForStarted());
+        for (int i = 0; i < 1000 && partialFiles(dir.path()).isEmpty(); ++i) {
+            QThread::msleep(10);
+        }
+        ASSERT_FALSE(partialFiles(dir.path()).isEmpty()) << "the import began its file";
+        ASSERT_EQ(import.state(), QProcess::Running) << "the import is still running";
+        ::kill(static_cast<pid_t>(import.processId()), signal);
+        ASSERT_TRUE(import.waitForFinished(10000));
+        EXPECT_EQ(import.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(import.exitCode(), 128 + signal);
+        EXPECT_EQ(partialFiles(dir.path()), QStringList()) << signal;
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
+TEST(ImportProcess, RunningOutOfMemoryIsAFailedImport) {
+#ifdef KELAMOR_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
+    if (prlimit.isEmpty()) {
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    }
+    // A word list that says it holds 2,000,000,000 bytes and inflates to 512 MiB, read
+    // with 256 MiB of address space.
+    const QTemporaryDir dir;
+    writeFile(dir.filePath(u"words.ifo"_s),
+              "StarDict's dict ifo file\nversion=2.4.2\nbookname=Sıfırlar\nwordcount=1\n"
+              "idxfilesize=2000000000\n");
+    writeFile(dir.filePath(u"words.idx.gz"_s), zeroMembers(8));
+    writeFile(dir.filePath(u"words.dict"_s), "zero\n");
+    const QString output = dir.filePath(u"words.mdb"_s);
+    QProcess import;
+    import.start(prlimit, {u"--as=268435456"_s, QStringLiteral(KELAMOR_IMPORT_TOOL),
+                           dir.filePath(u"words.ifo"_s), output});
+    ASSERT_TRUE(import.waitForFinished(240000));
+    const QString err = QString::fromUtf8(import.readAllStandardError());
+    EXPECT_EQ(import.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(import.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"words.ifo: the import ran out of memory; nothing was written"_s))
+        << err.toStdString();
+    EXPECT_EQ(partialFiles(dir.path()), QStringList());
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(ImportProcess, AWriteErrorNamesTheFile) {
+    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
+    if (prlimit.isEmpty()) {
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    }
+    std::vector<std::pair<QString, QString>> entries;
+    for (int i = 0; i < 2000; ++i) {
+        entries.emplace_back(u"söz%1"_s.arg(i), u"a word of the list\n"_s);
+    }
+    const testing::DictdFixture fixture(entries);
+    const QString output = fixture.filePath(u"words.mdb"_s);
+    // Files may not grow past 64 KiB: the file being written fills up as a full disk
+    // would. The program inherits the ignored SIGXFSZ and sees the write fail.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QProcess import;
+    import.start(prlimit, {u"--fsize=65536"_s, QStringLiteral(KELAMOR_IMPORT_TOOL),
+                           fixture.indexPath(), output});
+    const bool finished = import.waitForFinished(60000);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(finished);
+    const QString err = QString::fromUtf8(import.readAllStandardError());
+    EXPECT_EQ(import.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"kelamor-import: cannot write \""_s + output + u"\": "_s))
+        << err.toStdString();
+    EXPECT_EQ(partialFiles(fixture.filePath(u"."_s)), QStringList());
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+}  // namespace
+}  // namespace kelamor
