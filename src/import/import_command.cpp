@@ -1,6 +1,7 @@
 // Argument handling, progress line and messages of kelamor-import.
 #include "import/import_command.h"
 
+#include "import/catalog_commands.h"
 #include "import/progress_line.h"
 
 #include "import/dictd/dictd_import.h"
@@ -9,7 +10,8 @@
 #include "import/wiktextract/wiktextract_command.h"
 #include "import/wiktextract/wiktextract_import.h"
 #include "platform/steps.h"
-#include "store/dictionary_path.h"
+#include "store/dictionary_catalog.h"
+#include "store/dictionary_info.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,9 +34,32 @@ struct Options {
     bool force = false;
     bool help = false;
     bool version = false;
+    bool list = false;
+    bool installed = false;
+    QString remove;  // the dictionary --remove names
+    QString name;    // --name: the name the file gives itself
     QString format;  // empty: by the input's content or name
     QStringList files;
 };
+
+// The value of an option given as "--option VALUE" or "--option=VALUE", at `i`; moves
+// `i` past it. None when the value is missing.
+std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, QStringView option) {
+    const QString& argument = arguments[i];
+    if (argument.size() > option.size() && argument.startsWith(option) &&
+        argument[option.size()] == u'=') {
+        return argument.sliced(option.size() + 1);
+    }
+    if (++i == arguments.size()) {
+        return std::nullopt;
+    }
+    return arguments[i];
+}
+
+bool isOption(const QString& argument, QStringView option) {
+    return argument == option || (argument.startsWith(option) && argument.size() > option.size() &&
+                                  argument[option.size()] == u'=');
+}
 
 // The options, or the reason they are wrong.
 std::variant<Options, QString> parseArguments(const QStringList& arguments) {
@@ -46,13 +71,28 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             optionsEnded = true;
         } else if (!optionsEnded && argument == u"--force") {
             options.force = true;
-        } else if (!optionsEnded && argument.startsWith(u"--format=")) {
-            options.format = argument.sliced(9);
-        } else if (!optionsEnded && argument == u"--format") {
-            if (++i == arguments.size()) {
+        } else if (!optionsEnded && isOption(argument, u"--format")) {
+            const auto value = optionValue(arguments, i, u"--format");
+            if (!value) {
                 return QStringLiteral("--format needs a format: dictd, stardict or wiktextract");
             }
-            options.format = arguments[i];
+            options.format = *value;
+        } else if (!optionsEnded && isOption(argument, u"--name")) {
+            const auto value = optionValue(arguments, i, u"--name");
+            if (!value || value->trimmed().isEmpty()) {
+                return QStringLiteral("--name needs a name");
+            }
+            options.name = value->simplified();
+        } else if (!optionsEnded && isOption(argument, u"--remove")) {
+            const auto value = optionValue(arguments, i, u"--remove");
+            if (!value || value->isEmpty()) {
+                return QStringLiteral("--remove needs the name of a dictionary");
+            }
+            options.remove = *value;
+        } else if (!optionsEnded && argument == u"--list") {
+            options.list = true;
+        } else if (!optionsEnded && argument == u"--installed") {
+            options.installed = true;
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
         } else if (!optionsEnded && argument == u"--version") {
@@ -62,6 +102,16 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
         } else {
             options.files << argument;
         }
+    }
+    const int actions = int(options.list) + int(options.installed) + int(!options.remove.isEmpty());
+    if (actions > 1) {
+        return QStringLiteral("--list, --remove and --installed go alone");
+    }
+    if (actions == 1 && !options.help && !options.version) {
+        if (!options.files.isEmpty()) {
+            return QStringLiteral("--list, --remove and --installed take no files");
+        }
+        return options;
     }
     if (!options.help && !options.version &&
         (options.files.isEmpty() || options.files.size() > 3)) {
@@ -111,6 +161,14 @@ void showConverted(ProgressLine& progress, qint64 done, qint64 total) {
             .arg(total)
             .arg(percent, 3);
     });
+}
+
+// What the new file says of itself before the source adds its own: the name --name
+// gives, the source file and the date.
+DictionaryInfo infoOf(const Options& options) {
+    return DictionaryInfo{.name = options.name,
+                          .source = QFileInfo(options.files.front()).absoluteFilePath(),
+                          .imported = importTimestamp()};
 }
 
 enum class InputFormat { Dictd, Stardict, Wiktextract };
@@ -164,7 +222,8 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
         return kExitUsage;
     }
     const bool toUserDictionary = options.files.size() == 1;
-    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
+    const QString output =
+        toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back();
     std::optional<stardict::DictionaryFiles> files;
     std::optional<stardict::ImportCounts> counts;
     std::optional<StepFailed> failure =
@@ -178,7 +237,8 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
         failure = failureOf([&] {
             counts = stardict::importDictionary(
                 *files, output, options.force,
-                [&](qint64 done, qint64 total) { showConverted(progress, done, total); });
+                [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
+                infoOf(options));
         });
     }
     if (failure) {
@@ -207,24 +267,26 @@ int runWiktextractImport(const Options& options, QTextStream& out, QTextStream& 
         return kExitUsage;
     }
     const bool toUserDictionary = options.files.size() == 1;
-    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
+    const QString output =
+        toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back();
     if (!outputIsUsable(output, {options.files.front()}, options.force, toUserDictionary, err)) {
         return kExitFailed;
     }
     return wiktextract::runImport(options.files.front(), output, options.force, out, err,
-                                  showProgress);
+                                  showProgress, infoOf(options));
 }
 
 }  // namespace
 
 QString importUsage() {
     return QStringLiteral(
-               "Usage: kelamor-import [--force] [--format F] INPUT.index\n"
-               "       kelamor-import [--force] [--format F] INPUT.index [INPUT.dict | "
-               "INPUT.dict.dz]\n"
-               "                      OUTPUT.mdb\n"
-               "       kelamor-import [--force] [--format F] INPUT.ifo [OUTPUT.mdb]\n"
-               "       kelamor-import [--force] [--format F] INPUT.jsonl[.gz | .xz] [OUTPUT.mdb]\n"
+               "Usage: kelamor-import [--force] [--format F] [--name NAME] INPUT.index\n"
+               "       kelamor-import [--force] [--format F] [--name NAME] INPUT.index\n"
+               "                      [INPUT.dict | INPUT.dict.dz] OUTPUT.mdb\n"
+               "       kelamor-import [--force] [--format F] [--name NAME] INPUT.ifo [OUTPUT.mdb]\n"
+               "       kelamor-import [--force] [--format F] [--name NAME] INPUT.jsonl[.gz | .xz]\n"
+               "                      [OUTPUT.mdb]\n"
+               "       kelamor-import --list | --remove NAME | --installed\n"
                "\n"
                "Converts a dictionary in the dictd or the StarDict format, or Wiktionary's\n"
                "entries as JSON Lines, into a Kelamor dictionary file. The format is StarDict\n"
@@ -234,15 +296,28 @@ QString importUsage() {
                "read. The data may be plain, dictzip-compressed or gzip-compressed UTF-8.\n"
                "A StarDict dictionary is named by its .ifo header; NAME.idx or NAME.idx.gz,\n"
                "NAME.dict.dz or NAME.dict and the optional NAME.syn beside it are read.\n"
-               "Without OUTPUT.mdb, the file is the user's dictionary, where the viewer looks\n"
-               "for it: $XDG_DATA_HOME/kelamor/Kelamor.mdb (by default\n"
-               "~/.local/share/kelamor/Kelamor.mdb); its folder is created when missing.\n"
+               "Without OUTPUT.mdb, the dictionary is one of the user's, where the viewer looks\n"
+               "for it: $XDG_DATA_HOME/kelamor/SOURCE.mdb (by default\n"
+               "~/.local/share/kelamor/), named after its source (freedict-tur-eng.index\n"
+               "becomes freedict-tur-eng.mdb); its folder is created when missing. Importing\n"
+               "the same source again needs --force and replaces that dictionary only.\n"
+               "The file keeps the dictionary's name (FreeDict's short name, StarDict's\n"
+               "bookname, \"Vikisözlük\" or \"Wiktionary (English)\"), the source file, its\n"
+               "licence and URL where the source gives them, the word count and the date of\n"
+               "the import (SOURCE_DATE_EPOCH when set, for reproducible files).\n"
                "\n"
-               "  --force     replace OUTPUT.mdb if it exists; without it an existing file is "
-               "kept\n"
-               "  --format F  read the input as F: dictd, stardict or wiktextract\n"
-               "  --help      show this text\n"
-               "  --version   show the program's version\n"
+               "  --force        replace OUTPUT.mdb if it exists; without it an existing file is\n"
+               "                 kept\n"
+               "  --format F     read the input as F: dictd, stardict or wiktextract\n"
+               "  --name NAME    the name the viewer shows for the dictionary\n"
+               "  --list         list the dictionaries the viewer finds, in its order: name,\n"
+               "                 words and file, or why a file does not open\n"
+               "  --remove NAME  remove one of the user's dictionaries (never a system one)\n"
+               "  --installed    import every FreeDict dictd dictionary (/usr/share/dictd) and\n"
+               "                 StarDict dictionary (/usr/share/stardict/dic) with Turkish on\n"
+               "                 a side that is not imported yet\n"
+               "  --help         show this text\n"
+               "  --version      show the program's version\n"
                "\n") +
            dictd::mappingHelp() + QStringLiteral("\n") + stardict::mappingHelp() +
            QStringLiteral("\n") + wiktextract::usageText() +
@@ -270,6 +345,15 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         out << "kelamor-import " << KELAMOR_VERSION << "\n";
         return 0;
     }
+    if (options.list) {
+        return listDictionaries(out);
+    }
+    if (!options.remove.isEmpty()) {
+        return removeDictionary(options.remove, out, err);
+    }
+    if (options.installed) {
+        return importInstalled(out, err);
+    }
     const std::optional<InputFormat> format = inputFormat(options);
     if (!format) {
         err << "kelamor-import: unknown format " << options.format
@@ -285,7 +369,8 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
 
     dictd::ImportSource source{options.files.front(), {}};
     const bool toUserDictionary = options.files.size() == 1;
-    const QString output = toUserDictionary ? userDictionaryPath() : options.files.back();
+    const QString output =
+        toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back();
     if (options.files.size() == 3) {
         source.dataPath = options.files[1];
     } else {
@@ -308,7 +393,8 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
         failure = failureOf([&] {
             counts = dictd::importDictionary(
                 source, output, options.force,
-                [&](qint64 done, qint64 total) { showConverted(progress, done, total); });
+                [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
+                infoOf(options));
         });
     }
     if (failure) {

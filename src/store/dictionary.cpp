@@ -130,6 +130,7 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
     const Database& database = opened.database;
     checkColumns(database, "WORDMULT", kWordMultColumns);
     checkColumns(database, "SENSES", kSensesColumns);
+    opened.info = readDictionaryInfo(database);
     const std::string collation(kTurkishCollation);
     const std::string headwords = sqlOf(
         "SELECT DISTINCT HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ",
@@ -160,6 +161,16 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
                   equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
     };
     return opened;
+}
+
+qint64 Dictionary::countHeadwords() const {
+    qint64 count = 0;
+    current().database.forEachRow(
+        sqlOf("SELECT COUNT(*) FROM WORDMULT WHERE ",
+              equalsParameter(current().database, "WORDMULT", "MULT_NO", 1)),
+        {QStringLiteral("0")},
+        [&](std::span<const std::string_view> row) { count = QString::fromUtf8(row[0]).toLongLong(); });
+    return count;
 }
 
 const Dictionary::Opened& Dictionary::current() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "store/dictionary_info.h"
 
 #include <QString>
 
@@ -29,6 +30,11 @@ class Dictionary {
     static Dictionary open(const QString& path);
 
     bool isOpen() const { return opened_.database.isOpen(); }
+
+    // What the file says of itself (see DictionaryInfo), as read when it opened.
+    const DictionaryInfo& info() const { return opened_.info; }
+    // The number of headword rows (MULT_NO "0"), counted: for files that do not say.
+    qint64 countHeadwords() const;
 
     // Each query reads the file as it is now: a file that was written, overwritten or
     // replaced since the last query is opened and checked anew first. When the path holds
@@ -117,6 +123,7 @@ class Dictionary {
         Queries queries;
         std::optional<FileStamp> stamp;
         quint64 generation = 0;
+        DictionaryInfo info;
     };
     static Opened openAt(const QString& path);
 

@@ -299,6 +299,13 @@ void DictionaryWriter::executeScript(const QString& sql) {
 }
 
 void DictionaryWriter::finish(ExistingFile existing) {
+    if (info_) {
+        DictionaryInfo info = *info_;
+        if (!info.words) {
+            info.words = wordCount();
+        }
+        writeDictionaryInfo(file_->database(), info);
+    }
     file_->finish(existing);
 }
 

@@ -2,11 +2,13 @@
 // build, the generator and the tests' fixtures. The viewer itself never writes.
 #pragma once
 
+#include "store/dictionary_info.h"
 #include "store/dictionary_value.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -87,6 +89,10 @@ class DictionaryWriter {
     // Runs an SQL script that returns no rows (the sample's source, the tests' fixtures).
     void executeScript(const QString& sql);
 
+    // What the file says of itself, written at finish() into its KELAMOR_INFO table, with
+    // the word count written when `info` has none. Without a call the file has no table.
+    void setInfo(DictionaryInfo info) { info_ = std::move(info); }
+
     void finish(ExistingFile existing);
 
     qint64 wordCount() const { return nextWordId_ - 1; }
@@ -100,6 +106,7 @@ class DictionaryWriter {
                   const DictionaryValue& multNo);
 
     std::unique_ptr<File> file_;
+    std::optional<DictionaryInfo> info_;
     qint64 nextWordId_ = 1;
     qint64 entryCount_ = 0;
     qint64 senseCount_ = 0;

@@ -74,6 +74,7 @@ frmAra::frmAra(QString dictionaryPath)
       ListView1(headwordListColumns(), redrawLock_, this),
       ListView2(entryListColumns(), redrawLock_, this),
       txtAnlam(this),
+      cboSozluk(this),
       views_(handles_, state_,
              LookupControls{txtAranacak, txtSay, chkAra, Text1, txtAnlam, ListView1, ListView2}),
       lstKokler(this) {
@@ -84,9 +85,11 @@ frmAra::frmAra(QString dictionaryPath)
     // fill it with the palette's colour first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     placeControls();
+    placeChooser();
     describeControls();
     setUpFocusOrder();
     connectEvents();
+    connectDictionaryKeys();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }

@@ -6,10 +6,12 @@
 #include "lists/list_view.h"
 #include "lists/redraw_lock.h"
 #include "lookup/lookup_views.h"
+#include "store/dictionary_catalog.h"
 #include "store/dictionary_handles.h"
 #include "window/root_choices.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kelamor {
 
@@ -42,6 +45,15 @@ class frmAra : public QWidget {
     // the best root found replaces the search text and the lookup runs as after Enter;
     // the other roots are offered under the search box.
     void LookUpRoot(const QString& text);
+    // The dictionaries found, `open` the one the load opened. With more than one, the
+    // chooser shows them and the keys switch between them; the caption names the open one.
+    void setDictionaries(std::vector<FoundDictionary> found, std::size_t open);
+    // Closes the open dictionary and opens `index` instead, keeping the search text, and
+    // runs the lookup. When it does not open, says why beside the chooser (no dialog),
+    // keeps the one it had and gives the reason.
+    std::optional<QString> switchDictionary(std::size_t index);
+    // The lookup of a word given on the command line, as Enter would run it.
+    void lookUpAtStart(const QString& word);
 
     // How the headword query is asked; the benchmarks time the unbounded way against
     // the bounded one, the default.
@@ -75,6 +87,12 @@ class frmAra : public QWidget {
     // Lays out the lists' new rows while the redraw lock holds, for the frame that follows.
     void layOutPendingLists();
 
+    void placeChooser();
+    void connectDictionaryKeys();
+    void updateCaption();
+    // The next or previous dictionary, by the keys.
+    void switchBy(int step);
+
     void txtAranacak_KeyPress(QKeyEvent& event);
     void txtAranacak_Change();
     void lblAra2_Click();
@@ -100,7 +118,7 @@ class frmAra : public QWidget {
     void txtAnlam_ContextMenu(const QPoint& position);
     static QString searchBoxTip();
 
-    const QString dictionaryPath_;
+    QString dictionaryPath_;
     const QPixmap background_;
     bool iconSet_ = false;
     RedrawLock redrawLock_;
@@ -116,6 +134,9 @@ class frmAra : public QWidget {
     ListView ListView1;
     ListView ListView2;
     QPlainTextEdit txtAnlam;
+    QComboBox cboSozluk;  // the dictionary chooser, shown when more than one is found
+    std::vector<FoundDictionary> dictionaries_;
+    std::size_t openDictionary_ = 0;
 
     LookupViews views_;
 

@@ -29,6 +29,7 @@ std::optional<QString> frmAra::Form_Load() {
 void frmAra::OpenDictionary() {
     // Nothing else is done at load: no lookup runs until the first event asks for one.
     handles_.database = Dictionary::open(dictionaryPath_);
+    updateCaption();
 }
 
 void frmAra::CloseDictionary() {

@@ -166,8 +166,10 @@ TEST(Import, WithoutAnOutputWritesTheUsersDictionary) {
     const QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     qputenv("XDG_DATA_HOME", home.filePath(u"data"_s).toUtf8());
-    const QString expected = home.filePath(u"data/kelamor/Kelamor.mdb"_s);
     const DictdFixture fixture(kEntries, DictCompression::Dictzip);
+    // Named after its source, beside the user's other dictionaries.
+    const QString expected = home.filePath(u"data/kelamor/"_s) +
+                             QFileInfo(fixture.indexPath()).completeBaseName() + u".mdb"_s;
 
     const ToolRun made = runTool({fixture.indexPath()});
     ASSERT_EQ(made.status, 0) << made.err.toStdString();

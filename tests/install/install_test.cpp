@@ -198,7 +198,8 @@ TEST_F(Installed, AnImportedDictionaryInTheUsersFolderIsShownInsteadOfTheSample)
                                DictCompression::Dictzip);
     const ToolRun imported =
         run(installed(u"bin/kelamor-import"_s), {fixture.indexPath()}, session());
-    const QString userDictionary = home.filePath(u".local/share/kelamor/Kelamor.mdb"_s);
+    const QString userDictionary = home.filePath(u".local/share/kelamor/"_s) +
+                                   QFileInfo(fixture.indexPath()).completeBaseName() + u".mdb"_s;
     ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
     EXPECT_TRUE(imported.out.contains(u"wrote "_s + userDictionary + u": 2 words, 2 senses"_s))
         << imported.out.toStdString();
@@ -234,7 +235,8 @@ TEST_F(Installed, WithNoDictionaryAnywhereTheErrorNamesEveryPlaceTried) {
                             << shown(seen).toStdString();
         from = std::max(from, at);
     }
-    EXPECT_TRUE(message.contains(u"kelamor-import SÖZLÜK.index\" komutu "_s + userPlace))
+    EXPECT_TRUE(message.contains(u"kelamor-import SÖZLÜK.index\" komutu "_s +
+                                 QFileInfo(userPlace).absolutePath() + u" klasörüne"_s))
         << message.toStdString();
     EXPECT_TRUE(seen.err.contains(installed(u"bin/Kelamor.mdb"_s)))
         << "the places go to the terminal too: " << seen.err.toStdString();

@@ -3,6 +3,7 @@
 // folder, a broken file or nothing, and which file then opens or which places the
 // start-up error lists. Real files in a temporary tree, the places through the same
 // environment variables QStandardPaths reads for the installed program.
+#include "store/dictionary_catalog.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "window/frm_ara.h"
@@ -129,7 +130,7 @@ StartOutcome start(const PlacesTree& tree) {
     const auto paths = tree.paths();
     const DictionarySearch search = findDictionary(dictionaryPlaces(paths[0]));
     if (search.found.isEmpty()) {
-        return {std::nullopt, noDictionaryMessage(search.tried, userDictionaryPath())};
+        return {std::nullopt, noDictionaryMessage(search.tried, userDictionaryFolder())};
     }
     const auto at = static_cast<std::size_t>(std::find(paths.begin(), paths.end(), search.found) -
                                              paths.begin());
@@ -170,7 +171,8 @@ void expectOutcome(const StartCase& row) {
             EXPECT_GE(at, from) << kPlaceNames[i] << " place, in order:\n" << message.toStdString();
             from = std::max(from, at);
         }
-        EXPECT_TRUE(message.contains(u"\"kelamor-import SÖZLÜK.index\" komutu "_s + paths[1]))
+        EXPECT_TRUE(message.contains(u"\"kelamor-import SÖZLÜK.index\" komutu "_s +
+                                     QFileInfo(paths[1]).absolutePath() + u" klasörüne"_s))
             << message.toStdString();
     }
     EXPECT_EQ(tree.snapshot(), before) << "the start wrote or created something";

@@ -63,6 +63,32 @@ WordRecord wordOf(const Entry& entry, const TagLabels& tag) {
     return word;
 }
 
+// The text of one of the dictionary's own entries without the headword's line that
+// opens it, on one line.
+QString metadataValue(const QString& text) {
+    QString value = text.trimmed();
+    if (value.startsWith(u"00")) {
+        const qsizetype lineEnd = value.indexOf(u'\n');
+        value = lineEnd < 0 ? QString() : value.sliced(lineEnd + 1);
+    }
+    return value.simplified();
+}
+
+// Fills the name and URL from the entry, when it is the short name or the URL.
+void readMetadata(const QString& headword, const QString& text, DictionaryInfo& info) {
+    QString key = headword;
+    key.remove(u'-');
+    if (key == u"00databaseshort" && info.name.isEmpty()) {
+        info.name = metadataValue(text);
+    } else if (key == u"00databaseurl" && info.url.isEmpty()) {
+        // Some dictionaries say "unknown" here.
+        const QString url = metadataValue(text);
+        if (url.startsWith(u"http://") || url.startsWith(u"https://")) {
+            info.url = url;
+        }
+    }
+}
+
 }  // namespace
 
 QString dataFileBeside(const QString& indexPath) {
@@ -81,7 +107,8 @@ QString dataFileBeside(const QString& indexPath) {
 }
 
 ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress) {
+                              bool replaceExisting, const ImportProgress& progress,
+                              std::optional<DictionaryInfo> info) {
     const std::vector<IndexEntry> entries =
         parseIndex(readWholeFile(source.indexPath), source.indexPath);
     const QByteArray data = readDictData(source.dataPath);
@@ -95,6 +122,9 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
     for (const IndexEntry& entry : entries) {
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
+            if (info) {
+                readMetadata(entry.headword, entryText(data, entry, source), *info);
+            }
         } else {
             mapped.push_back(mapEntry(entry.headword, entryText(data, entry, source)));
         }
@@ -122,6 +152,9 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
         if (progress) {
             progress(done + 1, total);
         }
+    }
+    if (info) {
+        writer.setInfo(*info);
     }
     writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.words = writer.wordCount();

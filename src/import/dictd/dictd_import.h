@@ -1,10 +1,13 @@
 // Converting one dictd dictionary into a Kelamor dictionary file.
 #pragma once
 
+#include "store/dictionary_info.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kelamor::dictd {
 
@@ -31,8 +34,11 @@ QString dataFileBeside(const QString& indexPath);
 // Reads and checks the index and the data, then writes the words to `outputPath`
 // (see DictionaryWriter: all or nothing). Fails (StepFailed) with a message naming the
 // file and the line of the index or the offset in the data.
+// `info` is what the file says of itself; the name and URL of the dictionary's own
+// entries (00-database-short, 00-database-url) fill what it leaves empty.
 ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress = {});
+                              bool replaceExisting, const ImportProgress& progress = {},
+                              std::optional<DictionaryInfo> info = std::nullopt);
 
 // How a dictd entry becomes rows, for --help.
 QString mappingHelp();

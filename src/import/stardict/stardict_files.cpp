@@ -142,6 +142,8 @@ Header parseHeader(QByteArrayView bytes, const QString& fileName) {
         }
     }
     header.bookName = values.value(u"bookname"_s);
+    header.website = values.value(u"website"_s).simplified();
+    header.licence = values.value(u"license"_s).simplified();
     header.wordCount = wholeNumber(values, lineOf, u"wordcount"_s, fileName);
     header.indexFileSize = wholeNumber(values, lineOf, u"idxfilesize"_s, fileName);
     if (values.contains(u"synwordcount"_s)) {

@@ -14,6 +14,8 @@ namespace kelamor::stardict {
 struct Header {
     QString version;  // "2.4.2" or "3.0.0"
     QString bookName;
+    QString website;  // optional keys
+    QString licence;
     qint64 wordCount = 0;
     qint64 indexFileSize = 0;  // of the uncompressed .idx
     std::optional<qint64> synonymCount;

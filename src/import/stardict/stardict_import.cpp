@@ -121,7 +121,8 @@ DictionaryFiles filesBeside(const QString& headerPath) {
 }
 
 ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
-                              bool replaceExisting, const ImportProgress& progress) {
+                              bool replaceExisting, const ImportProgress& progress,
+                              std::optional<DictionaryInfo> info) {
     const Header header = parseHeader(dictd::readWholeFile(files.header), files.header);
     const QByteArray indexBytes = dictd::readDictData(files.index);
     checkCount(indexBytes.size(), header.indexFileSize, files.index, "bytes", files.header,
@@ -171,6 +172,18 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
         if (progress) {
             progress(static_cast<qint64>(i) + 1, total);
         }
+    }
+    if (info) {
+        if (info->name.isEmpty()) {
+            info->name = header.bookName.simplified();
+        }
+        if (info->url.isEmpty()) {
+            info->url = header.website;
+        }
+        if (info->licence.isEmpty()) {
+            info->licence = header.licence;
+        }
+        writer.setInfo(*info);
     }
     writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();

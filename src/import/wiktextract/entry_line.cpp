@@ -327,6 +327,7 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
         entry.kind = LineKind::OtherLanguage;
         return entry;
     }
+    entry.turkishEdition = stringAt(root, "lang") == "Türkçe";
     entry.word = plainText(stringAt(root, "word"));
     if (entry.word.isEmpty()) {
         entry.kind = LineKind::NoWord;

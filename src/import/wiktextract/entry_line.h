@@ -24,6 +24,7 @@ enum class LineKind {
 struct EntryLine {
     LineKind kind = LineKind::Blank;
     QString word;
+    bool turkishEdition = false;  // the Turkish Wiktionary's ("lang": "Türkçe")
     // Lines of one word with another etymology get another key: the English edition
     // numbers its etymologies, the Turkish edition gives each its own text.
     QString etymologyKey;

@@ -77,16 +77,16 @@ QString usageText() {
 }
 
 int runImport(const QString& input, const QString& output, bool force, QTextStream& out,
-              QTextStream& err, bool showProgress) {
+              QTextStream& err, bool showProgress, const DictionaryInfo& info) {
     std::optional<ImportCounts> counts;
     std::optional<StepFailed> failure;
     {
         ProgressLine progress(err, showProgress);
         failure = failureOf([&] {
-            counts =
-                importWiktextract(input, output, force, [&](int pass, qint64 done, qint64 total) {
-                    showRead(progress, pass, done, total);
-                });
+            counts = importWiktextract(
+                input, output, force,
+                [&](int pass, qint64 done, qint64 total) { showRead(progress, pass, done, total); },
+                info);
         });
     }
     if (failure) {

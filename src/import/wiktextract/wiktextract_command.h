@@ -1,6 +1,8 @@
 // kelamor-import for the extractor's JSON Lines: checks, progress line and summary.
 #pragma once
 
+#include "store/dictionary_info.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -13,6 +15,6 @@ QString usageText();
 // replaced without `force`); the summary goes to `out`, errors and the progress line
 // (when `showProgress`) to `err`. Returns the exit status: 0 done, 1 failed.
 int runImport(const QString& input, const QString& output, bool force, QTextStream& out,
-              QTextStream& err, bool showProgress);
+              QTextStream& err, bool showProgress, const DictionaryInfo& info);
 
 }  // namespace kelamor::wiktextract

@@ -267,13 +267,18 @@ bool looksLikeJsonLines(const QString& path) {
 }
 
 ImportCounts importWiktextract(const QString& inputPath, const QString& outputPath,
-                               bool replaceExisting, const ImportProgress& progress) {
+                               bool replaceExisting, const ImportProgress& progress,
+                               std::optional<DictionaryInfo> info) {
     ImportCounts counts;
+    std::optional<bool> turkishEdition;
     auto table = std::make_unique<WordTable>();
     readLines(inputPath, 1, progress, [&](const EntryLine& line, qint64 lineNumber) {
         counts.lines = lineNumber;
         switch (line.kind) {
             case LineKind::Entry:
+                if (!turkishEdition) {
+                    turkishEdition = line.turkishEdition;
+                }
                 table->add(line);
                 break;
             case LineKind::OtherLanguage:
@@ -312,6 +317,16 @@ ImportCounts importWiktextract(const QString& inputPath, const QString& outputPa
     });
     // The indexes are built at the finish: the table's memory is given back first.
     table.reset();
+    if (info) {
+        if (info->name.isEmpty()) {
+            info->name = turkishEdition.value_or(false) ? QStringLiteral("Vikisözlük")
+                                                        : QStringLiteral("Wiktionary (English)");
+        }
+        if (info->licence.isEmpty()) {
+            info->licence = QStringLiteral("CC BY-SA");
+        }
+        writer.setInfo(*info);
+    }
     writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.senses = writer.senseCount();
     counts.forms = writer.formCount();

@@ -2,9 +2,12 @@
 // into a Kelamor dictionary file.
 #pragma once
 
+#include "store/dictionary_info.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace kelamor::wiktextract {
 
@@ -31,7 +34,10 @@ bool looksLikeJsonLines(const QString& path);
 
 // Reads `inputPath` and writes the dictionary to `outputPath` (see DictionaryWriter:
 // all or nothing). Fails (StepFailed) with a message naming the file and the line.
+// `info` is what the file says of itself; an empty name becomes the edition's,
+// "Vikisözlük" or "Wiktionary (English)", and the licence Wiktionary's.
 ImportCounts importWiktextract(const QString& inputPath, const QString& outputPath,
-                               bool replaceExisting, const ImportProgress& progress = {});
+                               bool replaceExisting, const ImportProgress& progress = {},
+                               std::optional<DictionaryInfo> info = std::nullopt);
 
 }  // namespace kelamor::wiktextract

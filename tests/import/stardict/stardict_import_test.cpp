@@ -137,7 +137,8 @@ TEST(StardictImport, WithoutAnOutputWritesTheUsersDictionary) {
     const ToolRun run = runTool({fixture.headerPath()});
     qunsetenv("XDG_DATA_HOME");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QString written = home.filePath(u"data/kelamor/Kelamor.mdb"_s);
+    const QString written = home.filePath(u"data/kelamor/"_s) +
+                            QFileInfo(fixture.headerPath()).completeBaseName() + u".mdb"_s;
     EXPECT_TRUE(run.out.contains(written)) << run.out.toStdString();
     EXPECT_EQ(wordsOf(written), kTwoWords);
 }

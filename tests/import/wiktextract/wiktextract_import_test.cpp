@@ -285,13 +285,15 @@ TEST(JsonLinesInput, WithoutAnOutputWritesTheUsersDictionary) {
     const QString input = folder.write(u"tr-extract.jsonl.xz"_s,
                                        testing::xzCompressed(testing::turkishEditionLines()));
     qputenv("XDG_DATA_HOME", folder.filePath(u"data"_s).toUtf8());
-    const QString expected = folder.filePath(u"data/kelamor/Kelamor.mdb"_s);
+    // The compression's and the format's suffixes are not part of the name.
+    const QString expected = folder.filePath(u"data/kelamor/tr-extract.mdb"_s);
     const ToolRun made = runTool({input});
     qunsetenv("XDG_DATA_HOME");
     ASSERT_EQ(made.status, 0) << made.err.toStdString();
     EXPECT_TRUE(made.out.contains(u"wrote "_s + expected + u':')) << made.out.toStdString();
     EXPECT_EQ(rowsOf(Dictionary::open(expected).sensesOf(u"4"_s, u"0"_s), {"MEANING"}),
               QStringList{u"kalem sözcüğünün çoğulu"_s});
+    EXPECT_EQ(Dictionary::open(expected).info().name, u"Vikisözlük"_s);
 }
 
 }  // namespace
