@@ -1,0 +1,78 @@
+// Words that come from outside the search box: a request of another program or of the
+// desktop (a word, the selection, the clipboard), and the meaning box's middle click on
+// a word.
+#include "window/frm_ara.h"
+
+#include <QMouseEvent>
+#include <QTextCursor>
+
+namespace kelamor {
+
+void frmAra::lookUpWord(const QString& word) {
+    closeRootChoices();
+    txtAranacak.setText(word);
+    // 1. As Enter does: a headword is shown without the root finder being made.
+    RefreshLookup();
+    // 2. A text the lookup found to be no headword goes through its root.
+    if (!unknownText_.isEmpty()) {
+        LookUpRoot(word);
+    }
+}
+
+void frmAra::answerRequest(const DesktopRequest& request) {
+    bringToFront();
+    QString word;
+    switch (request.kind) {
+        case DesktopRequest::Kind::Show:
+            return;
+        case DesktopRequest::Kind::LookUp:
+            word = request.word;
+            break;
+        case DesktopRequest::Kind::LookUpSelection:
+            word = selectedWord(false);
+            break;
+        case DesktopRequest::Kind::LookUpClipboard:
+            word = selectedWord(true);
+            break;
+    }
+    // Nothing selected: the window comes up as it was, ready to be typed into.
+    if (!word.isEmpty()) {
+        lookUpWord(word);
+    }
+    txtAranacak.setFocus(Qt::OtherFocusReason);
+    txtAranacak.selectAll();
+}
+
+void frmAra::bringToFront() {
+    if (isMinimized()) {
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
+    show();
+    raise();
+    // The window manager may refuse the focus to a program the user is not using; the
+    // window then asks for attention instead.
+    activateWindow();
+}
+
+bool frmAra::txtAnlam_MiddleClick(const QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(event);
+    if (mouse.button() != Qt::MiddleButton) {
+        return false;
+    }
+    // The press is taken too: the editor would paste the selection there.
+    if (event.type() == QEvent::MouseButtonRelease) {
+        QTextCursor cursor = txtAnlam.cursorForPosition(mouse.position().toPoint());
+        cursor.select(QTextCursor::WordUnderCursor);
+        const QString word = firstWordOf(cursor.selectedText());
+        if (!word.isEmpty()) {
+            lookUpWord(word);
+            txtAranacak.setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return true;
+}
+
+}  // namespace kelamor
