@@ -28,6 +28,9 @@ KELAMOR_TEST_PACKAGES=(
     # StarDict's own writer and console reader, and two real dictionaries to check the
     # StarDict import against the reader.
     stardict-tools sdcv stardict-czech stardict-xmlittre
+    # A session bus of the tests' own for the one window, and an X server without a
+    # screen whose selection xclip sets.
+    dbus xvfb xclip
 )
 
 # What scripts/bench runs beyond the build: dictd beside the program, the dictionaries

@@ -20,19 +20,30 @@ constexpr int kHandOverTimeoutMs = 5000;
 
 const QString kInterface = u"org.freedesktop.Application"_s;
 
-QDBusConnection connectionTo(const QString& busAddress) {
+QDBusConnection connectionTo(const QString& busAddress, const QString& name) {
     if (busAddress.isEmpty()) {
         return QDBusConnection::sessionBus();
     }
-    return QDBusConnection::connectToBus(busAddress, u"kelamor-desktop"_s);
+    return QDBusConnection::connectToBus(busAddress, name);
+}
+
+// A connection of its own for each service on a bus given by address, as each program
+// has its own.
+QString connectionNameOf(const void* service) {
+    return u"kelamor-desktop-%1"_s.arg(reinterpret_cast<quintptr>(service));
 }
 
 }  // namespace
 
-DesktopService::DesktopService(QString busAddress) : connection_(connectionTo(busAddress)) {}
+DesktopService::DesktopService(QString busAddress)
+    : connection_(connectionTo(busAddress, connectionNameOf(this))),
+      ownConnection_(!busAddress.isEmpty()) {}
 
 DesktopService::~DesktopService() {
     withdraw();
+    if (ownConnection_) {
+        QDBusConnection::disconnectFromBus(connectionNameOf(this));
+    }
 }
 
 QString DesktopService::serviceName() {

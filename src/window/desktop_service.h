@@ -46,6 +46,7 @@ class DesktopService : public QObject {
 
   private:
     QDBusConnection connection_;
+    const bool ownConnection_;
     bool claimed_ = false;
 };
 

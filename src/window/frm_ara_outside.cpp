@@ -3,10 +3,19 @@
 // a word.
 #include "window/frm_ara.h"
 
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QTextCursor>
 
 namespace kelamor {
+
+namespace {
+
+// QT_LOGGING_RULES=kelamor.desktop.debug=true tells what each request looked up: for
+// automation and tests, which see the window from outside.
+Q_LOGGING_CATEGORY(lcDesktop, "kelamor.desktop", QtWarningMsg)
+
+}  // namespace
 
 void frmAra::lookUpWord(const QString& word) {
     closeRootChoices();
@@ -39,6 +48,8 @@ void frmAra::answerRequest(const DesktopRequest& request) {
     if (!word.isEmpty()) {
         lookUpWord(word);
     }
+    qCDebug(lcDesktop, "asked for \"%s\", shows \"%s\"", qUtf8Printable(word),
+            qUtf8Printable(txtAranacak.text()));
     txtAranacak.setFocus(Qt::OtherFocusReason);
     txtAranacak.selectAll();
 }
