@@ -6,7 +6,6 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
-#include <QDBusMessage>
 #include <QDBusVariant>
 
 namespace kelamor {
@@ -118,6 +117,11 @@ bool DesktopService::handOver(const DesktopRequest& request) {
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+void DesktopService::refuse(const QDBusMessage& call, const QString& why) {
+    call.setDelayedReply(true);
+    connection_.send(call.createErrorReply(QDBusError::NotSupported, why));
+}
+
 ApplicationAdaptor::ApplicationAdaptor(DesktopService& service)
     : QDBusAbstractAdaptor(&service), service_(service) {}
 
@@ -131,7 +135,8 @@ void ApplicationAdaptor::Open(const QStringList& /*uris*/, const QVariantMap& /*
 }
 
 void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter,
-                                        const QVariantMap& /*platformData*/) {
+                                        const QVariantMap& /*platformData*/,
+                                        const QDBusMessage& call) {
     DesktopRequest request;
     if (name == kLookUpAction) {
         request.kind = DesktopRequest::Kind::LookUp;
@@ -150,7 +155,7 @@ void ApplicationAdaptor::ActivateAction(const QString& name, const QVariantList&
     } else {
         // An action the program does not know is an error to the caller, not a silent
         // raise of the window.
-        sendErrorReply(QDBusError::NotSupported, u"no action %1"_s.arg(name.left(64)));
+        service_.refuse(call, u"no action %1"_s.arg(name.left(64)));
         return;
     }
     Q_EMIT service_.requested(request);

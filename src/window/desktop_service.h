@@ -7,7 +7,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
-#include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -38,6 +38,9 @@ class DesktopService : public QObject {
     // answer (it was closing, or is hung): the caller then goes on alone.
     bool handOver(const DesktopRequest& request);
 
+    // Answers `call` with an error in place of its reply.
+    void refuse(const QDBusMessage& call, const QString& why);
+
     static QString serviceName();
     static QString objectPath();
 
@@ -51,7 +54,7 @@ class DesktopService : public QObject {
 };
 
 // org.freedesktop.Application on the object of the application's path.
-class ApplicationAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
+class ApplicationAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
@@ -61,8 +64,9 @@ class ApplicationAdaptor : public QDBusAbstractAdaptor, protected QDBusContext {
   public Q_SLOTS:
     void Activate(const QVariantMap& platformData);
     void Open(const QStringList& uris, const QVariantMap& platformData);
+    // `call`, which Qt passes and does not export, answers an unknown action with an error.
     void ActivateAction(const QString& name, const QVariantList& parameter,
-                        const QVariantMap& platformData);
+                        const QVariantMap& platformData, const QDBusMessage& call);
 
   private:
     DesktopService& service_;

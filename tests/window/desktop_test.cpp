@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -168,6 +171,28 @@ TEST_F(DesktopWindow, TheSecondProgramHandsTheWordOverAndEndsAndTheWindowShowsIt
     ASSERT_TRUE(fourth.finished());
     EXPECT_EQ(fourth.exitCode(), 0);
     EXPECT_EQ(search().text(), u"kalem"_s);
+    // A caller on the bus that asks for what the program does not offer is told so,
+    // and the window goes on.
+    QDBusConnection caller = QDBusConnection::connectToBus(bus.line(), u"caller"_s);
+    const auto ask = [&](const QString& action, const QVariantList& parameter) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            DesktopService::serviceName(), DesktopService::objectPath(),
+            u"org.freedesktop.Application"_s, u"ActivateAction"_s);
+        call << action << QVariant::fromValue(parameter) << QVariantMap();
+        QDBusPendingCall pending = caller.asyncCall(call, kWaitMs);
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!pending.isFinished() && !deadline.hasExpired()) {
+            QTest::qWait(10);
+        }
+        return pending.reply();
+    };
+    EXPECT_EQ(ask(u"nope"_s, {}).errorName(), u"org.freedesktop.DBus.Error.NotSupported"_s);
+    EXPECT_EQ(ask(u"lookup"_s, {QVariant::fromValue(QDBusVariant(42))}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(ask(u"lookup"_s, {QVariant::fromValue(QDBusVariant(u"kitap"_s))}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(search().text(), u"kitap"_s);
+    QDBusConnection::disconnectFromBus(u"caller"_s);
 }
 
 TEST_F(DesktopWindow, AMiddleClickLooksTheWordUpAndADoubleClickStillSelectsIt) {
