@@ -36,9 +36,10 @@ struct Options {
     bool version = false;
     bool list = false;
     bool installed = false;
-    QString remove;  // the dictionary --remove names
-    QString name;    // --name: the name the file gives itself
-    QString format;  // empty: by the input's content or name
+    QString remove;                      // the dictionary --remove names
+    QString name;                        // --name: the name the file gives itself
+    QString format;                      // empty: by the input's content or name
+    std::optional<CaseRules> caseRules;  // --language; none: by the headwords' letters
     QStringList files;
 };
 
@@ -93,6 +94,16 @@ std::variant<Options, QString> parseArguments(const QStringList& arguments) {
             options.list = true;
         } else if (!optionsEnded && argument == u"--installed") {
             options.installed = true;
+        } else if (!optionsEnded &&
+                   (argument == u"--language" || argument.startsWith(u"--language="))) {
+            const bool inline_ = argument.startsWith(u"--language=");
+            if (!inline_ && ++i == arguments.size()) {
+                return QStringLiteral("--language needs a language code, such as tr or fr");
+            }
+            options.caseRules = caseRulesOf(inline_ ? argument.sliced(11) : arguments[i]);
+            if (!options.caseRules) {
+                return QStringLiteral("--language needs a language code, such as tr or fr");
+            }
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             options.help = true;
         } else if (!optionsEnded && argument == u"--version") {
@@ -238,7 +249,7 @@ int runStardictImport(const Options& options, QTextStream& out, QTextStream& err
             counts = stardict::importDictionary(
                 *files, output, options.force,
                 [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
-                infoOf(options));
+                options.caseRules, infoOf(options));
         });
     }
     if (failure) {
@@ -309,6 +320,10 @@ QString importUsage() {
                "  --force        replace OUTPUT.mdb if it exists; without it an existing file is\n"
                "                 kept\n"
                "  --format F     read the input as F: dictd, stardict or wiktextract\n"
+               "  --language L   the headwords' language (tr, fr, ...); without it a Turkish\n"
+               "                 letter (İ, ı, ş, ğ) in a headword makes a dictionary Turkish;\n"
+               "                 another language's headwords in capitals are stored in lower\n"
+               "                 case\n"
                "  --name NAME    the name the viewer shows for the dictionary\n"
                "  --list         list the dictionaries the viewer finds, in its order: name,\n"
                "                 words and file, or why a file does not open\n"
@@ -394,7 +409,7 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
             counts = dictd::importDictionary(
                 source, output, options.force,
                 [&](qint64 done, qint64 total) { showConverted(progress, done, total); },
-                infoOf(options));
+                options.caseRules, infoOf(options));
         });
     }
     if (failure) {
@@ -407,6 +422,13 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
                .arg(counts->words)
                .arg(counts->senses)
                .arg(counts->metadataEntries);
+    if (counts->mergedEntries > 0 || counts->phrases > 0) {
+        out << QStringLiteral(
+                   "kelamor-import: %1 entries joined to another of their headword; %2 phrases "
+                   "taken out of senses as multi-word entries\n")
+                   .arg(counts->mergedEntries)
+                   .arg(counts->phrases);
+    }
     if (counts->unlabelledTagEntries > 0) {
         out << QStringLiteral(
                    "kelamor-import: tags without a Turkish label, kept as written, in "

@@ -264,6 +264,29 @@ std::optional<QString> grammaticalNumber(QStringView name) {
     return find(table, name);
 }
 
+std::optional<QString> grammaticalLabel(QStringView label) {
+    static const QSet<QString> turkish = [] {
+        QSet<QString> all = turkishOf(kPartsOfSpeech);
+        all.unite(turkishOf(kGenders));
+        all.unite(turkishOf(kNumbers));
+        return all;
+    }();
+    QStringView name = label.trimmed();
+    if (turkish.contains(name.toString())) {
+        return name.toString();
+    }
+    if (name.endsWith(u'.')) {
+        name.chop(1);
+    }
+    if (auto found = partOfSpeech(name)) {
+        return found;
+    }
+    if (auto found = grammaticalGender(name)) {
+        return found;
+    }
+    return grammaticalNumber(name);
+}
+
 std::optional<QString> usage(QStringView tag) {
     static const QHash<QString, QString> table = tableOf(kUsages);
     return find(table, tag);

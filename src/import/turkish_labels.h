@@ -22,6 +22,12 @@ std::optional<QString> grammaticalGender(QStringView name);
 // The label of a grammatical number ("pl", "sg"): "çoğul", "tekil". Case is ignored.
 std::optional<QString> grammaticalNumber(QStringView name);
 
+// The Turkish grammatical label of a label as a source writes it: a part of speech, a
+// gender or a number by its English name or abbreviation, with or without a closing
+// dot ("n.", "adj", "verb", "fem."), or a grammatical label already in Turkish ("isim",
+// "fiil", "dişil"). None for a label of another kind ("tıb.", "mecaz"). Case is ignored.
+std::optional<QString> grammaticalLabel(QStringView label);
+
 // The usage label of an English usage tag ("figuratively", "archaic", "slang" ...):
 // "mecaz", "eskimiş", "argo" ...
 std::optional<QString> usage(QStringView tag);

@@ -6,6 +6,7 @@
 #include "platform/steps.h"
 #include "roots/root_finder.h"
 #include "store/dictionary.h"
+#include "store/dictionary_catalog.h"
 #include "store/dictionary_path.h"
 
 #include <functional>
@@ -79,13 +80,16 @@ QString meaningOf(LookupWidgets& widgets, const QString& word) {
     return widgets.views.lookUp().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// The dictionary the options name, else the first the window would find; nothing, with
-// the reason on `err`, when there is none or it does not open.
+// The dictionary the options name (a file, or the name of one the window finds), else
+// the first the window finds; nothing, with the reason on `err`, when there is none or it
+// does not open.
 std::optional<Dictionary> openDictionary(const LookupOptions& options, QTextStream& err) {
     QString path = options.dictionary;
-    if (path.isEmpty()) {
-        const DictionarySearch search = findDictionary(dictionaryPlaces());
-        if (search.found.isEmpty()) {
+    const bool namesAFile = path.contains(u'/') || path.endsWith(u".mdb");
+    if (!namesAFile) {
+        std::vector<FoundDictionary> found = describeDictionaries(dictionaryFiles());
+        if (path.isEmpty() && found.empty()) {
+            const DictionarySearch search = findDictionary(dictionaryPlaces());
             err << kName << ": no dictionary found; looked for:\n";
             for (const TriedPlace& place : search.tried) {
                 err << "  " << place.path << (place.folder ? " (a folder)" : "") << '\n';
@@ -93,7 +97,15 @@ std::optional<Dictionary> openDictionary(const LookupOptions& options, QTextStre
             err << "Name one with --dictionary FILE, or make one with kelamor-import.\n";
             return std::nullopt;
         }
-        path = search.found;
+        if (path.isEmpty()) {
+            path = found.front().path;
+        } else if (const auto named = dictionaryNamed(found, path)) {
+            path = found[*named].path;
+        } else {
+            err << kName << ": no dictionary is named " << path
+                << "; kelamor-import --list lists them\n";
+            return std::nullopt;
+        }
     }
     std::optional<Dictionary> dictionary;
     if (const auto failure = failureOf([&] { dictionary.emplace(Dictionary::open(path)); })) {
@@ -127,7 +139,7 @@ std::optional<LookupOptions> parseLookupOptions(const QStringList& arguments, QT
             options.dictionary = argument.sliced(13);
         } else if (argument == u"--dictionary" || argument == u"-d") {
             if (++i == arguments.size()) {
-                return wrong(QStringLiteral("%1 needs a dictionary file").arg(argument));
+                return wrong(QStringLiteral("%1 needs a dictionary").arg(argument));
             }
             options.dictionary = arguments[i];
         } else if (argument == u"--help" || argument == u"-h") {
@@ -139,14 +151,14 @@ std::optional<LookupOptions> parseLookupOptions(const QStringList& arguments, QT
         }
     }
     if (!options.dictionary.isNull() && options.dictionary.isEmpty()) {
-        return wrong(QStringLiteral("--dictionary needs a dictionary file"));
+        return wrong(QStringLiteral("--dictionary needs a dictionary"));
     }
     return options;
 }
 
 QString lookupUsage() {
     return QStringLiteral(
-        "Usage: kelamor-lookup [--dictionary FILE] [--roots [--explain]] [WORD...]\n"
+        "Usage: kelamor-lookup [--dictionary NAME|FILE] [--roots [--explain]] [WORD...]\n"
         "Looks words up in a Kelamor dictionary from the console.\n"
         "\n"
         "For each WORD, prints the meaning text that the Kelamor window shows after\n"
@@ -155,11 +167,12 @@ QString lookupUsage() {
         "longer one is looked up by its start) and answers each line as it comes.\n"
         "\n"
         "Options:\n"
-        "  --dictionary FILE, -d FILE\n"
-        "              the dictionary to read; by default the one the window opens:\n"
-        "              Kelamor.mdb beside the program, then\n"
-        "              $XDG_DATA_HOME/kelamor/Kelamor.mdb, then kelamor/Kelamor.mdb in\n"
-        "              each folder of $XDG_DATA_DIRS\n"
+        "  --dictionary NAME|FILE, -d NAME|FILE\n"
+        "              the dictionary to read, by its name (as kelamor-import --list\n"
+        "              shows it, or its file's name without .mdb) or its file; by\n"
+        "              default the first the window finds: Kelamor.mdb beside the\n"
+        "              program, then every *.mdb in $XDG_DATA_HOME/kelamor, then\n"
+        "              kelamor/*.mdb in each folder of $XDG_DATA_DIRS\n"
         "  --roots     prints instead one line for each word: the word as given, a tab,\n"
         "              then the headwords it is a form of, best first, separated by\n"
         "              tabs and spelled as the dictionary has them (nothing after the\n"

@@ -168,8 +168,9 @@ qint64 Dictionary::countHeadwords() const {
     current().database.forEachRow(
         sqlOf("SELECT COUNT(*) FROM WORDMULT WHERE ",
               equalsParameter(current().database, "WORDMULT", "MULT_NO", 1)),
-        {QStringLiteral("0")},
-        [&](std::span<const std::string_view> row) { count = QString::fromUtf8(row[0]).toLongLong(); });
+        {QStringLiteral("0")}, [&](std::span<const std::string_view> row) {
+            count = QString::fromUtf8(row[0]).toLongLong();
+        });
     return count;
 }
 

@@ -16,18 +16,19 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The *.mdb files of `folder`, by file name; files only (a folder named x.mdb is none).
+// The *.mdb files of `folder`, by file name, letter case aside (the collation of the
+// locale would make the order change with it); files only (a folder named x.mdb is none),
+// readable or not: one the user cannot read is listed with its error, not passed over.
 QStringList dictionariesIn(const QString& folder) {
-    const QDir dir(folder);
-    const QFileInfoList files = dir.entryInfoList(
-        {u"*.mdb"_s}, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot | QDir::Hidden,
-        QDir::Name);
+    QFileInfoList files =
+        QDir(folder).entryInfoList({u"*.mdb"_s}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const int order = a.fileName().compare(b.fileName(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.fileName() < b.fileName();
+    });
     QStringList paths;
     for (const QFileInfo& file : files) {
-        // A file being written by the importer is hidden and ends in .partial.
-        if (!file.fileName().startsWith(u'.')) {
-            paths << file.filePath();
-        }
+        paths << file.filePath();
     }
     return paths;
 }

@@ -42,10 +42,6 @@ class frmAra : public QWidget {
     // Rebuilds the three views under the redraw lock: headwords, entries, meaning.
     void RefreshLookup();
 
-    // The root lookup of `text` (Ctrl+Enter on the search text, the meaning box's menu):
-    // the best root found replaces the search text and the lookup runs as after Enter;
-    // the other roots are offered under the search box.
-    void LookUpRoot(const QString& text);
     // The dictionaries found, `open` the one the load opened. With more than one, the
     // chooser shows them and the keys switch between them; the caption names the open one.
     void setDictionaries(std::vector<FoundDictionary> found, std::size_t open);
@@ -55,6 +51,10 @@ class frmAra : public QWidget {
     std::optional<QString> switchDictionary(std::size_t index);
     // The lookup of a word given on the command line, as Enter would run it.
     void lookUpAtStart(const QString& word);
+    // The root lookup of `text` (Ctrl+Enter on the search text, the meaning box's menu):
+    // the best root found replaces the search text and the lookup runs as after Enter;
+    // the other roots are offered under the search box.
+    void LookUpRoot(const QString& text);
     // A word from outside the window (the command line, another program, the meaning
     // box's middle click): looked up as Enter does, and through its root when it is no
     // headword.

@@ -112,12 +112,11 @@ std::optional<QString> frmAra::switchDictionary(std::size_t index) {
         return reason;
     }
     // 2. The open one closes as at the end, and the other takes its place.
-    CloseDictionary();
-    // The root finder's lexicon is of the file that closes; the next root lookup makes
-    // one of the other.
     closeRootChoices();
-    rootFinder_.reset();
+    CloseDictionary();
     handles_.database = std::move(*opened);
+    // The root finder's lexicon is the other dictionary's headwords.
+    rootFinder_.reset();
     dictionaryPath_ = wanted.path;
     openDictionary_ = index;
     wanted.error.clear();

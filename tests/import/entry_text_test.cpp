@@ -184,6 +184,12 @@ TEST(HeaderTag, PartOfSpeechGenderAndNumberInTurkish) {
                   c.labels)
             << c.tag.toStdString();
     }
+    // Gender and number are the headword's notes; the senses keep the rest.
+    const TagLabels noun = labelsOfTag(u"n, masc, pl"_s, false);
+    EXPECT_EQ(QStringList({noun.senseType1, noun.senseType2, noun.notes}),
+              (QStringList{u"isim"_s, QString(), u"eril çoğul"_s}));
+    const TagLabels gender = labelsOfTag(u"f"_s, true);
+    EXPECT_EQ(QStringList({gender.senseType1, gender.notes}), (QStringList{QString(), u"dişil"_s}));
     const std::vector<QString> letters{u"pl"_s, u"f"_s, u"n, pl"_s};
     const std::vector<QString> words{u"n, masc"_s, u"n"_s, u"pl"_s};
     EXPECT_TRUE(writesGendersAsLetters(letters));

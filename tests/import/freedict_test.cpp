@@ -1,11 +1,8 @@
 // The nine FreeDict dictionaries of Debian with Turkish on one side, imported through the
 // tool and checked entry by entry, and against a dictd serving the same files on
-// 127.0.0.1. Each dictionary is imported once per build of this program: the files are
-// kept beside it and made again when the program or the dictionary is newer.
-#include "import/dictd/dict_data.h"
-#include "import/dictd/dictd_index.h"
-#include "import/dictd/entry_text.h"
-#include "import/import_command.h"
+// 127.0.0.1.
+#include "freedict_support.h"
+#include "import/dictd/header_tag.h"
 #include "measure/dict_client.h"
 #include "measure/dictd_server.h"
 #include "platform/steps.h"
@@ -34,88 +31,15 @@ namespace kelamor {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-struct FreeDict {
-    const char* name;
-    bool tagged;  // its newer entries carry a part-of-speech tag in their header
-};
-
-constexpr FreeDict kFreeDicts[] = {
-    {"tur-eng", false}, {"tur-deu", false}, {"eng-tur", false},
-    {"deu-tur", true},  {"fra-tur", true},  {"ita-tur", true},
-    {"kur-tur", false}, {"pol-tur", true},  {"swe-tur", true},
-};
-
-QString basePath(const FreeDict& dictionary) {
-    return u"/usr/share/dictd/freedict-"_s + QString::fromLatin1(dictionary.name);
-}
-
-// The packages missing, as "dict-freedict-NAME" names; empty when all nine are there.
-QStringList missingPackages() {
-    QStringList missing;
-    for (const FreeDict& dictionary : kFreeDicts) {
-        if (!QFile::exists(basePath(dictionary) + u".index"_s) ||
-            !QFile::exists(basePath(dictionary) + u".dict.dz"_s)) {
-            missing << u"dict-freedict-"_s + QString::fromLatin1(dictionary.name);
-        }
-    }
-    return missing;
-}
-
-#define SKIP_WITHOUT_FREEDICTS()                                                 \
-    if (const QStringList missing = missingPackages(); !missing.isEmpty()) {     \
-        GTEST_SKIP() << "not installed: " << missing.join(u", "_s).toStdString() \
-                     << " (scripts/test installs them)";                         \
-    }
-
-// The imported file, made once for this build of the test program; a test that runs
-// beside another waits for the other's import of the same dictionary.
-QString imported(const FreeDict& dictionary) {
-    const QDir folder(QCoreApplication::applicationDirPath() + u"/freedict-imports"_s);
-    folder.mkpath(u"."_s);
-    const QString output = folder.filePath(QString::fromLatin1(dictionary.name) + u".mdb"_s);
-    QLockFile lock(output + u".lock"_s);
-    constexpr int kLockWaitMs = 120'000;
-    EXPECT_TRUE(lock.tryLock(kLockWaitMs)) << dictionary.name;
-    const QDateTime made = QFileInfo(output).lastModified();
-    const QDateTime newest =
-        std::max({QFileInfo(QCoreApplication::applicationFilePath()).lastModified(),
-                  QFileInfo(basePath(dictionary) + u".index"_s).lastModified(),
-                  QFileInfo(basePath(dictionary) + u".dict.dz"_s).lastModified()});
-    if (!QFileInfo::exists(output) || made < newest) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int status = runImport({u"--force"_s, basePath(dictionary) + u".index"_s, output},
-                                     outStream, errStream, false);
-        errStream.flush();
-        EXPECT_EQ(status, 0) << dictionary.name << ": " << err.toStdString();
-    }
-    return output;
-}
-
-// The dictionary's entries as the files hold them, in index order: the entry at
-// position i is the word with WORD_ID i + 1.
-struct RawEntry {
-    QString headword;
-    QString text;
-};
-
-std::vector<RawEntry> rawEntries(const FreeDict& dictionary) {
-    const QString indexPath = basePath(dictionary) + u".index"_s;
-    QFile index(indexPath);
-    EXPECT_TRUE(index.open(QIODevice::ReadOnly)) << indexPath.toStdString();
-    const QByteArray data = dictd::readDictData(basePath(dictionary) + u".dict.dz"_s);
-    std::vector<RawEntry> entries;
-    for (const dictd::IndexEntry& entry : dictd::parseIndex(index.readAll(), indexPath)) {
-        if (!dictd::isMetadataHeadword(entry.headword)) {
-            entries.push_back(
-                {entry.headword, QString::fromUtf8(data.sliced(entry.offset, entry.length))});
-        }
-    }
-    return entries;
-}
+using testing::basePath;
+using testing::entryNumbersOf;
+using testing::FreeDict;
+using testing::imported;
+using testing::kFreeDicts;
+using testing::matchKey;
+using testing::rawEntries;
+using testing::RawEntry;
+using testing::wordIdsByKey;
 
 struct SenseRow {
     QString number;
@@ -128,8 +52,9 @@ QString textOf(const DictionaryValue& value) {
     return value.isNull() ? QString() : value.joined();
 }
 
-std::vector<SenseRow> sensesOf(const Dictionary& dictionary, qint64 wordId) {
-    ResultSet rows = dictionary.sensesOf(QString::number(wordId), u"0"_s);
+std::vector<SenseRow> sensesOf(const Dictionary& dictionary, const QString& wordId,
+                               const QString& entryNumber = u"0"_s) {
+    ResultSet rows = dictionary.sensesOf(wordId, entryNumber);
     std::vector<SenseRow> senses;
     if (rows.recordCount() == 0) {
         return senses;
@@ -195,23 +120,53 @@ TEST(FreeDict, EveryTurkishDictionaryImportsClean) {
         Faults empty;
         Faults unlabelled;
         qint64 taggedEntries = 0;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const RawHeader raw = rawHeader(entries[i].text);
-            const QString where = QString::fromUtf8(freedict.name) + u' ' + entries[i].headword;
-            taggedEntries += raw.tag.isEmpty() ? 0 : 1;
-            for (const SenseRow& sense : sensesOf(dictionary, static_cast<qint64>(i) + 1)) {
-                const bool holdsHeader = (!raw.pronunciation.isEmpty() &&
-                                          (sense.meaning.contains(raw.pronunciation) ||
-                                           sense.meaning.startsWith(raw.spelling + u" /"_s))) ||
-                                         (!raw.tag.isEmpty() && sense.meaning.contains(raw.tag));
-                if (holdsHeader) {
-                    header.add(where + u": "_s + sense.meaning);
-                }
-                if (sense.meaning.trimmed().isEmpty()) {
-                    empty.add(where + u" sense "_s + sense.number);
-                }
-                if (!raw.tag.isEmpty() && sense.wordType1.isEmpty()) {
-                    unlabelled.add(where + u' ' + raw.tag);
+        // The entries of one headword are one word, their phrases its multi-word entries.
+        QHash<QString, std::vector<const RawEntry*>> byKey;
+        for (const RawEntry& entry : entries) {
+            byKey[matchKey(entry.headword)].push_back(&entry);
+        }
+        const QHash<QString, std::vector<QString>> wordIds = wordIdsByKey(dictionary);
+        std::vector<QString> tags;
+        for (const RawEntry& entry : entries) {
+            if (const QString tag = rawHeader(entry.text).tag; !tag.isEmpty()) {
+                tags.push_back(tag.mid(1).chopped(1));
+            }
+        }
+        const bool gendersAsLetters = dictd::writesGendersAsLetters(tags);
+        for (auto group = byKey.cbegin(); group != byKey.cend(); ++group) {
+            std::vector<RawHeader> raws;
+            bool allTagged = true;
+            for (const RawEntry* entry : group.value()) {
+                raws.push_back(rawHeader(entry->text));
+                taggedEntries += raws.back().tag.isEmpty() ? 0 : 1;
+                // Gender and number alone are notes of the headword, not sense labels.
+                const QString& tag = raws.back().tag;
+                allTagged = allTagged && !tag.isEmpty() &&
+                            !dictd::labelsOfTag(QStringView(tag).sliced(1, tag.size() - 2),
+                                                gendersAsLetters)
+                                 .senseType1.isEmpty();
+            }
+            const QString where = QString::fromUtf8(freedict.name) + u' ' + group.key();
+            for (const QString& wordId : wordIds.value(group.key())) {
+                for (const QString& entryNumber : entryNumbersOf(dictionary, wordId)) {
+                    for (const SenseRow& sense : sensesOf(dictionary, wordId, entryNumber)) {
+                        for (const RawHeader& raw : raws) {
+                            const bool holdsHeader =
+                                (!raw.pronunciation.isEmpty() &&
+                                 (sense.meaning.contains(raw.pronunciation) ||
+                                  sense.meaning.startsWith(raw.spelling + u" /"_s))) ||
+                                (!raw.tag.isEmpty() && sense.meaning.contains(raw.tag));
+                            if (holdsHeader) {
+                                header.add(where + u": "_s + sense.meaning);
+                            }
+                        }
+                        if (sense.meaning.trimmed().isEmpty()) {
+                            empty.add(where + u" sense "_s + sense.number);
+                        }
+                        if (allTagged && entryNumber == u"0"_s && sense.wordType1.isEmpty()) {
+                            unlabelled.add(where + u' ' + raws.front().tag);
+                        }
+                    }
                 }
             }
         }
@@ -231,7 +186,7 @@ QStringList lookUp(const FreeDict& freedict, const QString& text) {
         return {};
     }
     QStringList found{textOf(rows.value("HEAD_MULT"))};
-    for (const SenseRow& sense : sensesOf(dictionary, textOf(rows.value("WORD_ID")).toLongLong())) {
+    for (const SenseRow& sense : sensesOf(dictionary, textOf(rows.value("WORD_ID")))) {
         found << sense.number + u'|' + sense.wordType1 + u'|' + sense.meaning;
     }
     return found;
@@ -283,17 +238,6 @@ QSet<QString> wordsOf(const QString& text) {
     return words;
 }
 
-// A headword as dictd compares it: letters and digits, in lower case.
-QString matchKey(const QString& headword) {
-    QString key;
-    for (const QChar c : headword.toLower()) {
-        if (c.isLetterOrNumber()) {
-            key += c;
-        }
-    }
-    return key;
-}
-
 TEST(FreeDict, NothingOfDictdsAnswerIsLost) {
     SKIP_WITHOUT_FREEDICTS();
     if (measure::DictdServer::program().isEmpty()) {
@@ -310,10 +254,7 @@ TEST(FreeDict, NothingOfDictdsAnswerIsLost) {
         measure::DictClient client(server->port());
         const Dictionary dictionary = Dictionary::open(imported(freedict));
         const std::vector<RawEntry> entries = rawEntries(freedict);
-        QHash<QString, std::vector<qint64>> wordIds;  // by matchKey
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            wordIds[matchKey(entries[i].headword)].push_back(static_cast<qint64>(i) + 1);
-        }
+        const QHash<QString, std::vector<QString>> wordIds = wordIdsByKey(dictionary);
         const std::size_t step = std::max<std::size_t>(1, entries.size() / kSample);
         for (std::size_t i = 0; i < entries.size(); i += step) {
             const QString& headword = entries[i].headword;
@@ -328,9 +269,25 @@ TEST(FreeDict, NothingOfDictdsAnswerIsLost) {
                 theirs.unite(wordsOf(QString::fromStdString(definition).section(u'\n', 1)));
             }
             QSet<QString> ours;
-            for (const qint64 wordId : wordIds.value(matchKey(headword))) {
-                for (const SenseRow& sense : sensesOf(dictionary, wordId)) {
-                    ours.unite(wordsOf(sense.number + u' ' + sense.context + u' ' + sense.meaning));
+            // The headword's senses, and its phrases with theirs. The source numbers the
+            // phrases' senses on from the headword's.
+            for (const QString& wordId : wordIds.value(matchKey(headword))) {
+                int senses = 0;
+                for (const QString& entryNumber : entryNumbersOf(dictionary, wordId)) {
+                    for (const SenseRow& sense : sensesOf(dictionary, wordId, entryNumber)) {
+                        ours.unite(wordsOf(sense.context + u' ' + sense.meaning));
+                        ours.insert(QString::number(++senses));
+                    }
+                }
+                ResultSet rows = dictionary.entriesOf(wordId);
+                if (rows.recordCount() > 0) {
+                    rows.moveLast();
+                    rows.moveFirst();
+                }
+                for (qint64 i = rows.recordCount(); i > 0; --i) {
+                    ours.unite(wordsOf(textOf(rows.value("HEAD_MULT")) + u' ' +
+                                       textOf(rows.value("PLURAL"))));
+                    rows.moveNext();
                 }
             }
             const QSet<QString> lost = theirs - ours;

@@ -74,8 +74,8 @@ TEST(Import, HeaderTagsBecomeTheLabelsOfEverySense) {
         << run.out.toStdString();
 
     const Dictionary dictionary = Dictionary::open(output);
-    EXPECT_EQ(rowsOf(dictionary.entriesOf(u"1"_s), {"HEAD_MULT", "SPECIAL"}),
-              QStringList{u"Kalem|NULL"_s});
+    EXPECT_EQ(rowsOf(dictionary.entriesOf(u"1"_s), {"HEAD_MULT", "SPECIAL", "PLURAL"}),
+              QStringList{u"Kalem|NULL|eril"_s});
     EXPECT_EQ(rowsOf(dictionary.entriesOf(u"3"_s), {"HEAD_MULT", "SPECIAL"}),
               QStringList{u"Yazıcı|özel"_s});
     const auto senses = [&](const QString& wordId) {
@@ -83,7 +83,7 @@ TEST(Import, HeaderTagsBecomeTheLabelsOfEverySense) {
                       {"SENSE_NO", "WORD_TYPE1", "WORD_TYPE2", "WORD_TYPE3", "MEANING"});
     };
     EXPECT_EQ(senses(u"1"_s),
-              (QStringList{u"1|isim|eril|NULL|pen"_s, u"2|isim|eril|NULL|reed for writing"_s}));
+              (QStringList{u"1|isim|NULL|NULL|pen"_s, u"2|isim|NULL|NULL|reed for writing"_s}));
     EXPECT_EQ(senses(u"2"_s),
               (QStringList{u"1|fiil|NULL|NULL|to write"_s, u"2|fiil|NULL|NULL|to note down"_s}));
     EXPECT_EQ(senses(u"3"_s), QStringList{u"1|özel isim|NULL|NULL|a family name"_s});

@@ -5,6 +5,8 @@
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -191,6 +193,20 @@ TEST_F(LookupTool, WithoutADictionaryOptionReadsTheOneTheWindowOpens) {
     const ToolOutput meaning = runTool({u"kalem"_s});
     EXPECT_TRUE(meaning.out.contains(u"Yazı yazmaya, çizmeye yarayan araç."_s))
         << meaning.out.toStdString();
+}
+
+TEST_F(LookupTool, TheDictionaryOptionTakesTheNameOfOneTheWindowFinds) {
+    const QTemporaryDir home;
+    QDir().mkpath(home.filePath(u"kelamor"_s));
+    ASSERT_TRUE(QFile::copy(fixture.path(), home.filePath(u"kelamor/sözlüğüm.mdb"_s)));
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    const ToolOutput byName = runTool({u"-d"_s, u"sözlüğüm"_s, u"kalem"_s});
+    const ToolOutput unknown = runTool({u"--dictionary=yok"_s, u"kalem"_s});
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(byName.status, 0) << byName.err.toStdString();
+    EXPECT_EQ(byName.out, runTool(withDictionary({u"kalem"_s})).out);
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains(u"no dictionary is named yok"_s)) << unknown.err.toStdString();
 }
 
 }  // namespace

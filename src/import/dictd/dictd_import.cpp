@@ -5,10 +5,14 @@
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
 #include "import/dictd/header_tag.h"
+#include "import/dictd/phrases.h"
+#include "import/headword_case.h"
+#include "import/label_reset.h"
 #include "platform/steps.h"
 #include "store/dictionary_writer.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -45,22 +49,157 @@ QString entryText(const QByteArray& data, const IndexEntry& entry, const ImportS
     return text;
 }
 
-// A dictd entry is a headword with its senses; its labels are context labels, and the
-// labels of its header's tag are the grammatical labels of every sense.
-WordRecord wordOf(const Entry& entry, const TagLabels& tag) {
-    WordRecord word;
-    word.headword.text = entry.headword;
-    word.headword.special = tag.special;
-    word.headword.senses.reserve(entry.senses.size());
-    for (const Sense& sense : entry.senses) {
-        word.headword.senses.push_back({.number = sense.number,
-                                        .wordType1 = tag.wordType1,
-                                        .wordType2 = tag.wordType2,
-                                        .wordType3 = tag.wordType3,
-                                        .context1 = sense.context,
-                                        .meaning = sense.meaning});
+// The grammatical labels that every sense of an entry shows.
+struct SenseTypes {
+    QString wordType1;
+    QString wordType2;
+    QString wordType3;
+};
+
+void addSenses(std::vector<SenseRecord>& to, const std::vector<Sense>& senses,
+               const SenseTypes& types) {
+    for (const Sense& sense : senses) {
+        to.push_back({.number = static_cast<qint64>(to.size()) + 1,
+                      .wordType1 = types.wordType1,
+                      .wordType2 = types.wordType2,
+                      .wordType3 = types.wordType3,
+                      .context1 = sense.context,
+                      .meaning = sense.meaning});
     }
-    return word;
+}
+
+// The gender and number of a headword go to its header line when all its entries agree
+// on them; entries that differ ("See" masculine and feminine) keep them in their
+// senses' labels, where each shows its own.
+std::optional<QString> sharedNotes(const std::vector<TagLabels>& tags) {
+    for (const TagLabels& tag : tags) {
+        if (tag.notes != tags.front().notes) {
+            return std::nullopt;
+        }
+    }
+    return tags.front().notes;
+}
+
+QString joinedNotes(const QString& a, const QString& b) {
+    return a.isEmpty() ? b : (b.isEmpty() ? a : a + u' ' + b);
+}
+
+// What the whole dictionary tells about each entry: its headwords' words, the labels
+// it writes on senses other than the first of an entry, and how its tags write genders.
+struct DictionaryTraits {
+    Vocabulary vocabulary;
+    QSet<QString> labels;
+    bool gendersAsLetters;
+    PhraseStarts phraseStarts = PhraseStarts::AfterFullStops;
+};
+
+// A dictionary lists phrases in its senses when at least one entry in this many has
+// one after a full stop.
+constexpr std::size_t kEntriesPerPhrase = 100;
+
+// The forms of the headword that its first sense gives in parentheses go to the header
+// line (PLURAL), not into that sense's labels.
+QString takeFormsNote(std::vector<Sense>& senses, const DictionaryTraits& traits) {
+    if (senses.empty() || senses.front().labels.isEmpty() ||
+        !isFormsNote(senses.front().labels.front(), traits.vocabulary, traits.labels)) {
+        return {};
+    }
+    Sense& first = senses.front();
+    const QString note = first.labels.takeFirst();
+    first.context = first.labels.join(QStringLiteral(", "));
+    return note;
+}
+
+// The entries of one headword as one word: their senses in order, each with the labels
+// of its own entry's tag, and the phrases they list as the word's multi-word entries.
+class WordBuilder {
+  public:
+    WordBuilder(const DictionaryTraits& traits, ImportCounts& counts)
+        : traits_(traits), counts_(counts) {}
+
+    WordRecord build(const QString& indexHeadword, const std::vector<const Entry*>& entries) {
+        WordRecord word;
+        word.headword.text = entries.front()->headword;
+        counts_.mergedEntries += static_cast<qint64>(entries.size()) - 1;
+        QHash<QString, std::size_t> phraseIndex;  // by the text in lower case
+        std::vector<TagLabels> tags;
+        tags.reserve(entries.size());
+        for (const Entry* entry : entries) {
+            tags.push_back(labelsOfTag(entry->tag, traits_.gendersAsLetters));
+            noteUnlabelled(tags.back());
+        }
+        const std::optional<QString> notes = sharedNotes(tags);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry* entry = entries[i];
+            const TagLabels& tag = tags[i];
+            PhrasedSenses split = splitPhrases(indexHeadword, entry->senses, traits_.vocabulary,
+                                               traits_.phraseStarts);
+            if (i == 0) {
+                word.headword.special = tag.special;
+                word.headword.plural =
+                    joinedNotes(notes.value_or(QString()), takeFormsNote(split.own, traits_));
+            }
+            addSenses(word.headword.senses, split.own,
+                      notes ? SenseTypes{tag.senseType1, tag.senseType2, tag.senseType3}
+                            : SenseTypes{tag.wordType1, tag.wordType2, tag.wordType3});
+            for (const Phrase& phrase : split.phrases) {
+                const QString key = phrase.text.toLower();
+                auto known = phraseIndex.constFind(key);
+                if (known == phraseIndex.constEnd()) {
+                    known = phraseIndex.insert(key, word.multiWordEntries.size());
+                    word.multiWordEntries.push_back({.text = phrase.text});
+                    ++counts_.phrases;
+                }
+                addSenses(word.multiWordEntries[*known].senses, phrase.senses, {});
+            }
+        }
+        keepLabelsToTheirSenses(word);
+        return word;
+    }
+
+    QStringList unlabelledTags() const {
+        QStringList tags(unlabelled_.begin(), unlabelled_.end());
+        tags.sort();
+        return tags;
+    }
+
+  private:
+    void noteUnlabelled(const TagLabels& tag) {
+        if (!tag.unlabelled.isEmpty()) {
+            ++counts_.unlabelledTagEntries;
+            unlabelled_.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
+        }
+    }
+
+    const DictionaryTraits& traits_;
+    ImportCounts& counts_;
+    QSet<QString> unlabelled_;
+};
+
+DictionaryTraits traitsOf(const std::vector<QString>& headwords, const std::vector<Entry>& mapped) {
+    std::vector<QString> tags;
+    QSet<QString> labels;
+    for (const Entry& entry : mapped) {
+        if (!entry.tag.isEmpty()) {
+            tags.push_back(entry.tag);
+        }
+        for (std::size_t i = 1; i < entry.senses.size(); ++i) {
+            for (const QString& label : entry.senses[i].labels) {
+                labels.insert(label);
+            }
+        }
+    }
+    DictionaryTraits traits{Vocabulary(headwords), std::move(labels), writesGendersAsLetters(tags)};
+    std::size_t phrased = 0;
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        const PhrasedSenses split = splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
+                                                 PhraseStarts::AfterFullStops);
+        phrased += split.phrases.empty() ? 0 : 1;
+    }
+    if (phrased > 0 && phrased * kEntriesPerPhrase >= mapped.size()) {
+        traits.phraseStarts = PhraseStarts::Anywhere;
+    }
+    return traits;
 }
 
 // The text of one of the dictionary's own entries without the headword's line that
@@ -108,16 +247,20 @@ QString dataFileBeside(const QString& indexPath) {
 
 ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
                               bool replaceExisting, const ImportProgress& progress,
+                              std::optional<CaseRules> caseRules,
                               std::optional<DictionaryInfo> info) {
     const std::vector<IndexEntry> entries =
         parseIndex(readWholeFile(source.indexPath), source.indexPath);
     const QByteArray data = readDictData(source.dataPath);
     checkBounds(entries, data.size(), source);
 
-    // All entries are read before any is written: what a tag's letters mean depends on
-    // the tags of the whole dictionary.
+    // All entries are read before any is written: what a tag's letters mean, which
+    // words are the dictionary's and how it writes its headwords' case depend on the
+    // whole dictionary.
     std::vector<Entry> mapped;
+    std::vector<QString> headwords;  // as the index writes them
     mapped.reserve(entries.size());
+    headwords.reserve(entries.size());
     ImportCounts counts;
     for (const IndexEntry& entry : entries) {
         if (isMetadataHeadword(entry.headword)) {
@@ -127,28 +270,39 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
             }
         } else {
             mapped.push_back(mapEntry(entry.headword, entryText(data, entry, source)));
+            headwords.push_back(entry.headword);
         }
     }
-    std::vector<QString> tags;
-    tags.reserve(mapped.size());
-    for (const Entry& entry : mapped) {
-        if (!entry.tag.isEmpty()) {
-            tags.push_back(entry.tag);
+    const DictionaryTraits traits = traitsOf(headwords, mapped);
+    const HeadwordCase headwordCase(headwords, caseRules);
+
+    // The entries of each headword as shown, in the order of their first one: "Çay" (a
+    // river) and "çay" are two words, though the index may write both "çay".
+    std::vector<std::vector<std::size_t>> words;
+    QHash<QString, std::size_t> wordOfHeadword;
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        const auto known = wordOfHeadword.constFind(mapped[i].headword);
+        if (known == wordOfHeadword.constEnd()) {
+            wordOfHeadword.insert(mapped[i].headword, words.size());
+            words.push_back({i});
+        } else {
+            words[*known].push_back(i);
         }
     }
-    const bool gendersAsLetters = writesGendersAsLetters(tags);
 
     DictionaryWriter writer(outputPath);
-    QSet<QString> unlabelled;
-    const auto total = static_cast<qint64>(mapped.size());
+    WordBuilder builder(traits, counts);
+    const auto total = static_cast<qint64>(words.size());
     for (qint64 done = 0; done < total; ++done) {
-        const Entry& entry = mapped[static_cast<std::size_t>(done)];
-        const TagLabels tag = labelsOfTag(entry.tag, gendersAsLetters);
-        if (!tag.unlabelled.isEmpty()) {
-            ++counts.unlabelledTagEntries;
-            unlabelled.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
+        const std::vector<std::size_t>& word = words[static_cast<std::size_t>(done)];
+        std::vector<const Entry*> ofWord;
+        ofWord.reserve(word.size());
+        for (const std::size_t i : word) {
+            ofWord.push_back(&mapped[i]);
         }
-        writer.addWord(wordOf(entry, tag));
+        WordRecord record = builder.build(headwords[word.front()], ofWord);
+        record.headword.text = headwordCase.stored(record.headword.text);
+        writer.addWord(record);
         if (progress) {
             progress(done + 1, total);
         }
@@ -159,25 +313,26 @@ ImportCounts importDictionary(const ImportSource& source, const QString& outputP
     writer.finish(replaceExisting ? ExistingFile::Replace : ExistingFile::Keep);
     counts.words = writer.wordCount();
     counts.senses = writer.senseCount();
-    counts.unlabelledTags = QStringList(unlabelled.begin(), unlabelled.end());
-    counts.unlabelledTags.sort();
+    counts.unlabelledTags = builder.unlabelledTags();
     return counts;
 }
 
 QString mappingHelp() {
     return QStringLiteral(
         "How a dictd entry becomes rows:\n"
-        "  - Each index line is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
-        "    3, ... in index order, the index headword as HEAD_MULT. A headword listed\n"
-        "    several times gives several words.\n"
+        "  - Each headword is a word: a WORDMULT row with MULT_NO \"0\" and WORD_ID 1, 2,\n"
+        "    3, ... in index order, the index headword as HEAD_MULT. The entries of one\n"
+        "    headword (a noun and a verb) are one word, their senses numbered on, each\n"
+        "    with its own entry's tag labels.\n"
         "  - The entry's first line is its header when it spells the headword, ignoring\n"
         "    case and punctuation, followed only by pronunciations (/.../, //...// or\n"
         "    [...]) and a tag such as <n, masc> or <v>. It is left out; where it differs\n"
         "    from the headword only by case (\"İngiltere\" for \"ingiltere\"), its spelling\n"
         "    becomes HEAD_MULT. The pronunciation is not kept.\n"
-        "  - The tag's part of speech, gender and number become WORD_TYPE1, WORD_TYPE2\n"
-        "    and WORD_TYPE3 of every sense, in Turkish (<v> gives \"fiil\", <n, fem> gives\n"
-        "    \"isim\" and \"dişil\"); a tag of gender or number alone starts at WORD_TYPE1.\n"
+        "  - The tag's part of speech becomes WORD_TYPE1 of every sense, in Turkish (<v>\n"
+        "    gives \"fiil\"); its gender and number go to PLURAL, on the header line (<n,\n"
+        "    fem> gives \"isim\" and \"dişil\"), unless the headword's entries differ in\n"
+        "    them: then they follow in WORD_TYPE2 and WORD_TYPE3.\n"
         "    A proper noun <pn> also gets SPECIAL \"özel\". A tag without a Turkish label\n"
         "    is kept as written, and the summary counts it.\n"
         "  - Numbered senses \"1. ...\", \"2. ...\", on lines of their own or run together on\n"
@@ -189,8 +344,16 @@ QString mappingHelp() {
         "  - Leading labels in parentheses of up to three words, such as \"(huk.)\" or\n"
         "    \"(k. dili)\", go to CONTEXT1 without the parentheses, several joined with\n"
         "    \", \". A sense that is nothing but labels keeps them in MEANING.\n"
+        "  - The headword's forms in parentheses at its first sense (\"(ran, run\n"
+        "    run'ning)\") go to PLURAL, shown on the header line.\n"
+        "  - Phrases listed inside a sense (\"sayı yapmak. run about koşuşturmak\") become\n"
+        "    multi-word entries, MULT_NO 1, 2, ... in order, with the numbered senses\n"
+        "    after each; a phrase is two or more of the dictionary's own headwords with\n"
+        "    the headword among them, and its translation begins at the first word that\n"
+        "    is none. The rest of the sense stays whole.\n"
         "  - MEANING is the rest of the sense, its whitespace collapsed to single spaces.\n"
-        "    All other columns stay NULL.\n"
+        "    All other columns stay NULL, but that a sense without labels after one with\n"
+        "    labels gets CONTEXT2 \" \", so that the viewer shows it without labels.\n"
         "  - The dictionary's own entries (00-database-..., 00database...) are left out.\n");
 }
 

@@ -1,6 +1,7 @@
 // Converting one dictd dictionary into a Kelamor dictionary file.
 #pragma once
 
+#include "import/headword_case.h"
 #include "store/dictionary_info.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ struct ImportCounts {
     qint64 metadataEntries = 0;       // the dictionary's own entries, left out
     qint64 unlabelledTagEntries = 0;  // entries whose header tag has items without a label
     QStringList unlabelledTags;       // those items, as written, each once, sorted
+    qint64 mergedEntries = 0;         // entries joined to an earlier one of the same headword
+    qint64 phrases = 0;               // phrases taken out of senses as multi-word entries
 };
 
 // Called with the entries done so far and their total, at most once per entry.
@@ -34,10 +37,13 @@ QString dataFileBeside(const QString& indexPath);
 // Reads and checks the index and the data, then writes the words to `outputPath`
 // (see DictionaryWriter: all or nothing). Fails (StepFailed) with a message naming the
 // file and the line of the index or the offset in the data.
-// `info` is what the file says of itself; the name and URL of the dictionary's own
-// entries (00-database-short, 00-database-url) fill what it leaves empty.
+// `caseRules`, when given, are the headwords' case rules; else the dictionary's own
+// letters decide them (see HeadwordCase). `info` is what the file says of itself; the
+// name and URL of the dictionary's own entries (00-database-short, 00-database-url)
+// fill what it leaves empty.
 ImportCounts importDictionary(const ImportSource& source, const QString& outputPath,
                               bool replaceExisting, const ImportProgress& progress = {},
+                              std::optional<CaseRules> caseRules = std::nullopt,
                               std::optional<DictionaryInfo> info = std::nullopt);
 
 // How a dictd entry becomes rows, for --help.

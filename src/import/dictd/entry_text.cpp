@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace kelamor::dictd {
 
@@ -48,29 +49,27 @@ bool differsOnlyByCase(QStringView a, QStringView b) {
            a.toString().toLower() == b.toString().toLower();
 }
 
-Sense makeSense(int number, QStringView raw) {
-    const QString text = raw.toString().simplified();
-    QStringList labels;
-    qsizetype pos = 0;
-    while (pos < text.size() && text[pos] == u'(') {
-        const qsizetype close = text.indexOf(u')', pos);
-        if (close < 0) {
-            break;
-        }
-        const QString label = text.sliced(pos + 1, close - pos - 1).trimmed();
-        if (label.isEmpty() || label.contains(u'(') || label.count(u' ') + 1 > kMaxLabelWords) {
-            break;
-        }
-        labels << label;
-        pos = close + 1;
-        while (pos < text.size() && (text[pos] == u' ' || text[pos] == u',' || text[pos] == u';')) {
-            ++pos;
+// A label stands apart from what follows it: "(kıs.)a gezi" is a word that a label's
+// abbreviation was spliced into, not a label.
+bool endsLabel(const QString& text, qsizetype after) {
+    return after == text.size() || text[after].isSpace() || text[after] == u',' ||
+           text[after] == u';';
+}
+
+// Runs of spaces and tabs as one space; with TextShape::Lines each line so, without the
+// blank lines, the lines joined by line breaks.
+QString collapsed(QStringView raw, TextShape shape) {
+    if (shape == TextShape::Wrapped) {
+        return raw.toString().simplified();
+    }
+    QStringList lines;
+    for (const QStringView line : raw.split(u'\n')) {
+        const QString simple = line.toString().simplified();
+        if (!simple.isEmpty()) {
+            lines << simple;
         }
     }
-    if (labels.isEmpty() || pos == text.size()) {
-        return Sense{number, QString(), text};
-    }
-    return Sense{number, labels.join(QStringLiteral(", ")), text.sliced(pos)};
+    return lines.join(u'\n');
 }
 
 // The header line without its tag: a trailing "<...>" after a space, holding no
@@ -141,7 +140,9 @@ bool isLineEnd(QStringView text, qsizetype at) {
     return true;
 }
 
-std::vector<Marker> markersOf(QStringView text) {
+// Numbers end in a dot ("2.") as a rule; long articles number their senses "2°" at the
+// starts of lines.
+std::vector<Marker> markersOf(QStringView text, QChar endMark = u'.') {
     std::vector<Marker> markers;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!isDigit(text[i]) || (i > 0 && !text[i - 1].isSpace())) {
@@ -152,8 +153,9 @@ std::vector<Marker> markersOf(QStringView text) {
             ++end;
         }
         const qsizetype after = end + 1;
-        if (end - i <= kMaxMarkerDigits && end < text.size() && text[end] == u'.' &&
-            (after == text.size() || text[after].isSpace())) {
+        if (end - i <= kMaxMarkerDigits && end < text.size() && text[end] == endMark &&
+            (after == text.size() || text[after].isSpace()) &&
+            (endMark == u'.' || isLineStart(text, i))) {
             markers.push_back({i, after, text.sliced(i, end - i).toInt(), isLineStart(text, i),
                                isLineEnd(text, after), isAfterWord(text, i)});
         }
@@ -179,8 +181,8 @@ struct Part {
     qsizetype end;
 };
 
-std::vector<Part> partsOf(QStringView body) {
-    const std::vector<Marker> markers = markersOf(body);
+std::vector<Part> partsOf(QStringView body, QChar endMark) {
+    const std::vector<Marker> markers = markersOf(body, endMark);
     const bool numbered =
         !markers.empty() && markers.front().at == 0 && markers.front().number == 1;
     // Senses on lines of their own are split at line starts only, so that a number
@@ -205,8 +207,11 @@ std::vector<Part> partsOf(QStringView body) {
         } else if (m.endsLine && m.number == within + 1 && (m.startsLine || m.afterWord)) {
             // A number after a comma ends a reference ("Vencesl. IV, 2."), not a sense.
             ++within;
-        } else if (onOwnLines && m.startsLine && m.number == senses + 1) {
-            ++senses;
+        } else if (onOwnLines && m.startsLine &&
+                   (m.number == senses + 1 || (endMark == u'°' && m.number == 1 && senses > 1))) {
+            // A long article may number its senses twice over: a summary, then the
+            // senses themselves, each from 1°.
+            senses = m.number == 1 ? 1 : senses + 1;
             within = 1;
         } else {
             continue;
@@ -229,16 +234,45 @@ std::vector<Part> partsOf(QStringView body) {
     return kept;
 }
 
-std::vector<Sense> splitSenses(QStringView body) {
+// Where senses numbered "1°", "2°" begin, when the text is numbered so: the first
+// such line (before it, the preamble).
+std::optional<qsizetype> degreeNumbering(QStringView body) {
+    const std::vector<Marker> markers = markersOf(body, u'°');
+    const auto first =
+        std::find_if(markers.begin(), markers.end(), [](const Marker& m) { return m.number == 1; });
+    if (first == markers.end() ||
+        std::none_of(first, markers.end(), [](const Marker& m) { return m.number == 2; })) {
+        return std::nullopt;
+    }
+    return first->at;
+}
+
+std::vector<Sense> splitSenses(QStringView body, TextShape shape, QString* preamble) {
     body = body.trimmed();
+    QChar endMark = u'.';
+    QString before;  // the preamble, when it does not go apart
+    if (shape == TextShape::Lines) {
+        if (const std::optional<qsizetype> start = degreeNumbering(body)) {
+            endMark = u'°';
+            before = collapsed(body.first(*start), shape);
+            body = body.sliced(*start);
+            if (preamble != nullptr && !before.contains(u'\n')) {
+                *preamble = std::exchange(before, QString());
+            }
+        }
+    }
     std::vector<Sense> senses;
     int number = 0;
-    for (const Part& part : partsOf(body)) {
-        senses.push_back(
-            makeSense(++number, body.sliced(part.textStart, part.end - part.textStart)));
+    for (const Part& part : partsOf(body, endMark)) {
+        QString text = body.sliced(part.textStart, part.end - part.textStart).toString();
+        if (number == 0 && !before.isEmpty()) {
+            text = before + u'\n' + text;
+        }
+        senses.push_back(senseOf(++number, text, shape));
     }
     return senses;
 }
+
 // The header's spelling in a line without its tag: the line itself, or what stands
 // before its pronunciations. Pronunciations begin at a slash after a space ("/.../",
 // "//...//", several in a row, or one that holds a stray slash) and end the line with a
@@ -309,11 +343,37 @@ std::optional<Header> readHeader(QStringView text, const QString& headword) {
 
 }  // namespace
 
+Sense senseOf(int number, QStringView raw, TextShape shape) {
+    const QString text = collapsed(raw, shape);
+    QStringList labels;
+    qsizetype pos = 0;
+    while (pos < text.size() && text[pos] == u'(') {
+        const qsizetype close = text.indexOf(u')', pos);
+        if (close < 0 || !endsLabel(text, close + 1)) {
+            break;
+        }
+        const QString label = text.sliced(pos + 1, close - pos - 1).simplified();
+        if (label.isEmpty() || label.contains(u'(') || label.count(u' ') + 1 > kMaxLabelWords) {
+            break;
+        }
+        labels << label;
+        pos = close + 1;
+        while (pos < text.size() &&
+               (text[pos].isSpace() || text[pos] == u',' || text[pos] == u';')) {
+            ++pos;
+        }
+    }
+    if (labels.isEmpty() || pos == text.size()) {
+        return Sense{number, QString(), text, {}};
+    }
+    return Sense{number, labels.join(QStringLiteral(", ")), text.sliced(pos), labels};
+}
+
 bool isMetadataHeadword(QStringView headword) {
     return headword.startsWith(u"00-database-") || headword.startsWith(u"00database");
 }
 
-Entry mapEntry(const QString& headword, QStringView text) {
+Entry mapEntry(const QString& headword, QStringView text, TextShape shape, QString* preamble) {
     Entry entry{headword, {}, {}};
     QStringView body = text;
     if (const std::optional<Header> header = readHeader(text, headword)) {
@@ -323,7 +383,7 @@ Entry mapEntry(const QString& headword, QStringView text) {
             entry.headword = header->spelling;
         }
     }
-    entry.senses = splitSenses(body);
+    entry.senses = splitSenses(body, shape, preamble);
     return entry;
 }
 

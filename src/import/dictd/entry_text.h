@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -13,12 +14,21 @@ struct Sense {
     int number = 1;
     QString context;  // the leading labels without their parentheses; empty for none
     QString meaning;
+    QStringList labels;  // the same labels one by one, as the parentheses held them
 };
 
 struct Entry {
     QString headword;
     QString tag;  // the header's tag without its angle brackets ("n, masc"); empty for none
     std::vector<Sense> senses;
+};
+
+// How a text's lines are kept. Entries of the FreeDict dictionaries wrap a sense over
+// lines at random; a long article (a StarDict field) has lines and paragraphs that
+// belong to its sense, and may number its senses "1°", "2°" at the starts of lines.
+enum class TextShape {
+    Wrapped,  // line breaks are spaces
+    Lines,    // line breaks stay (blank lines and the spaces around each line go)
 };
 
 // The dictionary's own entries (its name, licence, URL...): "00-database-..." as
@@ -46,6 +56,15 @@ bool isMetadataHeadword(QStringView headword);
 //   three words each, such as "(huk.)" or "(k. dili)", go without their parentheses to
 //   the context, several joined with ", "; the meaning is the rest. A sense with
 //   nothing after its labels keeps them in its meaning.
-Entry mapEntry(const QString& headword, QStringView text);
+// - With TextShape::Lines, the line breaks inside a sense stay, and senses numbered
+//   "1°", "2°" ... at the starts of lines split the text as well; what stands before
+//   the first of them is the entry's preamble (a pronunciation, a part of speech),
+//   returned apart when it is one line and the first sense's beginning otherwise.
+Entry mapEntry(const QString& headword, QStringView text, TextShape shape = TextShape::Wrapped,
+               QString* preamble = nullptr);
+
+// One sense's text as a sense: its whitespace collapsed (line breaks kept with
+// TextShape::Lines) and its leading labels taken out as above.
+Sense senseOf(int number, QStringView text, TextShape shape = TextShape::Wrapped);
 
 }  // namespace kelamor::dictd

@@ -52,10 +52,15 @@ TagLabels labelsOfTag(QStringView tag, bool gendersAsLetters) {
         }
     }
     const QStringList all = partsOfSpeech + unlabelled + genders + numbers;
+    const QStringList grammar = partsOfSpeech + unlabelled;
     TagLabels result;
     result.wordType1 = all.value(0);
     result.wordType2 = all.value(1);
     result.wordType3 = all.mid(2).join(u' ');
+    result.senseType1 = grammar.value(0);
+    result.senseType2 = grammar.value(1);
+    result.senseType3 = grammar.mid(2).join(u' ');
+    result.notes = (genders + numbers).join(u' ');
     if (partsOfSpeech.contains(kProperNoun)) {
         result.special = QStringLiteral("özel");
     }

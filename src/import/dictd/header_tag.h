@@ -16,6 +16,12 @@ struct TagLabels {
     QString wordType3;
     QString special;         // "özel" for a proper noun
     QStringList unlabelled;  // the tag's items that have no Turkish label, as written
+    // The same without gender and number, which are notes of the headword ("eril
+    // çoğul") for its header line: the labels each sense shows.
+    QString senseType1;
+    QString senseType2;
+    QString senseType3;
+    QString notes;
 };
 
 // Whether a dictionary's tags write genders as letters ("<m>", "<f, pl>"): then its
@@ -25,7 +31,9 @@ bool writesGendersAsLetters(std::span<const QString> tags);
 // The tag's comma-separated items in Turkish: the part of speech first, then any item
 // without a label (kept as written), then gender and number, packed into WORD_TYPE1,
 // WORD_TYPE2 and WORD_TYPE3 in this order (more than three share WORD_TYPE3). A tag
-// of gender or number alone thus puts its gender or number into WORD_TYPE1.
+// of gender or number alone thus puts its gender or number into WORD_TYPE1. The
+// sense types pack the part of speech and the items without a label alone; the notes
+// are the gender and number, joined by spaces.
 TagLabels labelsOfTag(QStringView tag, bool gendersAsLetters);
 
 }  // namespace kelamor::dictd

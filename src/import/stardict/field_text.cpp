@@ -2,6 +2,7 @@
 #include "import/stardict/field_text.h"
 
 #include "import/dictd/entry_text.h"
+#include "import/turkish_labels.h"
 
 #include <QStringList>
 #include <QTextDocument>
@@ -213,8 +214,12 @@ void collectChild(const Node& child, Segment& segment) {
         segment.examples << plainTextOf(child).simplified();
         segment.text += kExampleMark;
     } else if ((name == u"gr" || name == u"abr") && !segment.textStarted) {
+        // Through the shared table: a grammatical label, whichever element holds it, in
+        // Turkish; <gr> is grammatical whatever it says; the rest as written.
         const QString label = plainTextOf(child).simplified();
-        if (!label.isEmpty()) {
+        if (const std::optional<QString> grammatical = labels::grammaticalLabel(label)) {
+            segment.labels.grammar << *grammatical;
+        } else if (!label.isEmpty()) {
             (name == u"gr" ? segment.labels.grammar : segment.labels.other) << label;
         }
     } else {
@@ -312,8 +317,9 @@ class XdxfSenses {
 };
 
 FieldMeaning plainMeaning(const QString& headword, const QString& text, bool lenient) {
-    dictd::Entry entry = dictd::mapEntry(headword, text);
-    FieldMeaning meaning{std::move(entry.headword), {}, lenient};
+    QString preamble;
+    dictd::Entry entry = dictd::mapEntry(headword, text, dictd::TextShape::Lines, &preamble);
+    FieldMeaning meaning{std::move(entry.headword), {}, lenient, std::move(preamble)};
     meaning.senses.reserve(entry.senses.size());
     for (dictd::Sense& sense : entry.senses) {
         meaning.senses.push_back(
@@ -368,7 +374,7 @@ FieldMeaning meaningOf(Markup markup, const QString& headword, const QString& te
     }
     XdxfSenses senses(headword);
     senses.container(*tree, {});
-    return {headword, senses.take(), false};
+    return {headword, senses.take(), false, {}};
 }
 
 }  // namespace kelamor::stardict

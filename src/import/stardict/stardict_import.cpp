@@ -2,6 +2,7 @@
 #include "import/stardict/stardict_import.h"
 
 #include "import/dictd/dict_data.h"
+#include "import/label_reset.h"
 #include "import/stardict/dict_file.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
@@ -84,6 +85,7 @@ class WordReader {
             FieldMeaning meaning = meaningOf(*markup, entry.word, text);
             if (first) {
                 record.text = meaning.headword;
+                record.plural = meaning.headerNote;
                 first = false;
             }
             counts_.lenientFields += meaning.readLeniently ? 1 : 0;
@@ -122,6 +124,7 @@ DictionaryFiles filesBeside(const QString& headerPath) {
 
 ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
                               bool replaceExisting, const ImportProgress& progress,
+                              std::optional<CaseRules> caseRules,
                               std::optional<DictionaryInfo> info) {
     const Header header = parseHeader(dictd::readWholeFile(files.header), files.header);
     const QByteArray indexBytes = dictd::readDictData(files.index);
@@ -152,12 +155,22 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
     DictFile data(files.data);
     checkBounds(entries, data.size(), files);
 
+    std::vector<QString> headwords;
+    headwords.reserve(entries.size());
+    for (const IndexEntry& entry : entries) {
+        headwords.push_back(entry.word);
+    }
+    const HeadwordCase headwordCase(headwords, caseRules);
+    headwords = {};
+
     DictionaryWriter writer(outputPath);
     ImportCounts counts;
     WordReader reader(header, files, counts);
     const auto total = static_cast<qint64>(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         WordRecord word{.headword = reader.read(data, entries[i], i)};
+        word.headword.text = headwordCase.stored(word.headword.text);
+        keepLabelsToTheirSenses(word);
         writer.addWord(word);
         ++counts.words;
         for (const QString& synonym : synonymsOf[i]) {
@@ -165,7 +178,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, const QString& outpu
                 ++counts.repeatedSynonyms;
                 continue;
             }
-            word.headword.text = synonym;
+            word.headword.text = headwordCase.stored(synonym);
             writer.addWord(word);
             ++counts.synonyms;
         }
@@ -199,11 +212,17 @@ QString mappingHelp() {
            "  - The text fields of a word give its senses, SENSE_NO 1, 2, ... across them:\n"
            "    m and y (plain text), g (Pango markup), h (HTML), w (MediaWiki), k (XML)\n"
            "    and x (XDXF). Markup is turned into plain text by an XML or HTML reader;\n"
-           "    the plain text is split into senses as a dictd entry is.\n"
+           "    the plain text is split into senses as a dictd entry is, also at \"1°\",\n"
+           "    \"2°\" at the starts of lines, and keeps its line breaks. A one-line\n"
+           "    preamble before \"1°\" goes to PLURAL, shown on the header line.\n"
            "  - XDXF: each <def> block is a sense, and numbered lines outside blocks are;\n"
-           "    <gr> labels go to WORD_TYPE1 and <abr> labels to CONTEXT1 (labels around\n"
+           "    <gr> and <abr> labels go through the Turkish label table, grammatical ones\n"
+           "    (and every <gr>) to WORD_TYPE1, the others to CONTEXT1 (labels around\n"
            "    nested blocks go to each sense inside), <ex> goes to CÜMLE; <k> and <tr>\n"
            "    are left out.\n"
+           "  - A sense without labels after one with labels gets CONTEXT2 \" \".\n"
+           "  - Headwords in capitals of a dictionary that is not Turkish (no İ, ı, ş, ğ in\n"
+           "    its headwords; --language overrides) are stored in lower case.\n"
            "  - t (pronunciation), r (resources), n (WordNet) and the binary types W, P, ...\n"
            "    are left out and counted in the summary.\n"_s;
 }

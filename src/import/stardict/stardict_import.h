@@ -2,6 +2,7 @@
 // optional .syn) into a Kelamor dictionary file.
 #pragma once
 
+#include "import/headword_case.h"
 #include "store/dictionary_info.h"
 
 #include <QString>
@@ -37,11 +38,13 @@ using ImportProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Reads and checks the header, the index, the synonyms and the data, then writes the
 // words to `outputPath` (see DictionaryWriter: all or nothing). Fails (StepFailed) with
-// a message naming the file and the index entry or the offset in the data.
+// a message naming the file and the index entry or the offset in the data. `caseRules`,
+// when given, are the headwords' case rules; else their own letters decide them.
 // `info` is what the file says of itself; the header's bookname, website and licence
 // fill what it leaves empty.
 ImportCounts importDictionary(const DictionaryFiles& files, const QString& outputPath,
                               bool replaceExisting, const ImportProgress& progress = {},
+                              std::optional<CaseRules> caseRules = std::nullopt,
                               std::optional<DictionaryInfo> info = std::nullopt);
 
 // How a StarDict word becomes rows, for --help.

@@ -1,6 +1,7 @@
 // The two passes over the input and the word table between them.
 #include "import/wiktextract/wiktextract_import.h"
 
+#include "import/label_reset.h"
 #include "import/wiktextract/entry_line.h"
 #include "import/wiktextract/line_reader.h"
 #include "platform/steps.h"
@@ -45,6 +46,7 @@ struct Word {
     qint32 nextSense = 1;
     quint16 language = 0;  // 0: none, else languages_[language - 1]
     bool special = false;
+    bool labelled = false;  // a sense written so far has labels
 };
 
 class WordTable {
@@ -185,7 +187,14 @@ class WordTable {
 void writeSenses(Word& word, const EntryLine& line, DictionaryWriter& writer) {
     const DictionaryValue wordId = DictionaryValue::text(QString::number(word.wordId));
     const DictionaryValue multNo = DictionaryValue::text(QString::number(word.multNo));
-    for (const SenseRecord& sense : line.senses) {
+    for (SenseRecord sense : line.senses) {
+        // The senses of one word run on across its lines: the first sense of a line
+        // without labels must not show those of the last one of the line before.
+        if (hasLabels(sense)) {
+            word.labelled = true;
+        } else if (word.labelled) {
+            sense.context2 = kNoLabel;
+        }
         const std::array<DictionaryValue, 12> row{wordId,
                                                   multNo,
                                                   DictionaryValue::integer(word.nextSense++),

@@ -56,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
              "</def>"_s,
              {u"isim|mec.|bir iş kolu|Bu kalemde ustadır."_s, u"isim||yazı aracı|"_s,
               u"fiil||çizmek|Bir çizgi kalemledi. / Kalemle çizdi."_s}},
+        Case{"XdxfGrammaticalLabelsInTurkishWhicheverElementHoldsThem",
+             Markup::Xdxf,
+             u"<def><abr>isim</abr> <abr>mec.</abr> bir iş kolu</def>"
+             "<def><gr>n.</gr> <gr>fem</gr> yazı aracı</def>"
+             "<def><gr>pl. tantum</gr> kalemler</def>"_s,
+             {u"isim|mec.|bir iş kolu|"_s, u"isim, dişil||yazı aracı|"_s,
+              u"pl. tantum||kalemler|"_s}},
+        Case{"ArticleWithDegreeSensesKeepsItsLines",
+             Markup::Pango,
+             u"<i>(ka-lem)</i> s. m.\n\n<b>1°</b> Yazı aracı.\n<i>Bir  örnek</i>, bir "
+             "yazar.\n   Mec. Bir iş kolu.\n\n<b>2°</b> Bir hesap kalemi, 3 kalem mal.\n"
+             "<b>1°</b> Özet bitti.\n<b>2°</b> Son."_s,
+             {u"||Yazı aracı.\nBir örnek, bir yazar.\nMec. Bir iş kolu.|"_s,
+              u"||Bir hesap kalemi, 3 kalem mal.|"_s, u"||Özet bitti.|"_s, u"||Son.|"_s}},
         Case{"XdxfNestedBlocksInheritTheirParentsLabels",
              Markup::Xdxf,
              u"<def><abr>huk.</abr><def>bir hesap kalemi</def><def><abr>tic.</abr>"
@@ -81,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HtmlBecomesItsText",
              Markup::Html,
              u"<p>1. yazı&nbsp;aracı</p><p>2. bir <b>iş</b> kolu<br>ve daha</p>"_s,
-             {u"||yazı aracı|"_s, u"||bir iş kolu ve daha|"_s}},
+             {u"||yazı aracı|"_s, u"||bir iş kolu\nve daha|"_s}},
         Case{"MediaWikiLinksQuotesAndNumberedItems",
              Markup::MediaWiki,
              u"== kalem ==\n# '''yazı''' [[araç|aracı]]\n# bir [[iş]] kolu"_s,
@@ -101,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Case{"EmptyFieldHasNoSense", Markup::Xdxf, u"<k>kalem</k>"_s, {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(FieldText, OneLinePreambleOfAnArticleIsItsHeaderNote) {
+    EXPECT_EQ(meaningOf(Markup::Pango, u"KALEM"_s, u"(ka-lem) s. m.\n1° Yazı aracı.\n2° İş."_s)
+                  .headerNote,
+              u"(ka-lem) s. m."_s);
+    // A longer preamble is the first sense's beginning (its leading brackets a label).
+    const FieldMeaning longer =
+        meaningOf(Markup::Plain, u"KALEM"_s, u"(ka-lem) s. m.\nEski.\n1° Yazı aracı.\n2° İş."_s);
+    EXPECT_EQ(longer.headerNote, QString());
+    EXPECT_EQ(sensesOf(longer),
+              (QStringList{u"|ka-lem|s. m.\nEski.\nYazı aracı.|"_s, u"||İş.|"_s}));
+}
 
 }  // namespace
 }  // namespace kelamor::stardict

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -127,9 +128,8 @@ TEST(StardictWriterFixtures, OneFieldTypeGivesASameTypeSequence) {
                                             u"1|||büyük akarsu|"_s, u"2||mec.|bol akan şey|"_s}));
 }
 
-// The words of a text in order of their letters, case folded: what two renderings of
-// the same meaning share whatever their markup, numbering and whitespace.
-QStringList wordsIn(QStringView text) {
+// The words of a text as they stand, case folded.
+QStringList wordsInOrder(QStringView text) {
     QStringList words;
     QString word;
     for (const QChar c : text) {
@@ -143,8 +143,68 @@ QStringList wordsIn(QStringView text) {
     if (!word.isEmpty()) {
         words << word.toCaseFolded();
     }
+    return words;
+}
+
+// The words of a text in order of their letters, case folded: what two renderings of
+// the same meaning share whatever their markup, numbering and whitespace.
+QStringList wordsIn(QStringView text) {
+    QStringList words = wordsInOrder(text);
     std::sort(words.begin(), words.end());
     return words;
+}
+
+// The words of each line of a text that has any, a sense's number ("2 )  ", "2°") left
+// out.
+std::vector<QStringList> linesOf(const QString& text) {
+    static const QRegularExpression number(u"^\\s*\\d+(°| \\))"_s);
+    std::vector<QStringList> lines;
+    for (const QString& line : QString(text).replace(u"\r\n"_s, u"\n"_s).split(u'\n')) {
+        QStringList words = wordsInOrder(QString(line).remove(number));
+        if (!words.isEmpty()) {
+            lines.push_back(std::move(words));
+        }
+    }
+    return lines;
+}
+
+// Whether every line of `theirs` is one or more whole lines of `ours`, in order: the
+// meaning keeps each paragraph and line break of the source (and may break a line
+// more, where it takes a sense's labels to the header line).
+bool keepsTheLines(const std::vector<QStringList>& ours, const std::vector<QStringList>& theirs) {
+    std::size_t next = 0;
+    for (const QStringList& line : theirs) {
+        QStringList gathered;
+        while (gathered.size() < line.size() && next < ours.size()) {
+            gathered += ours[next++];
+        }
+        if (gathered != line) {
+            return false;
+        }
+    }
+    return next == ours.size();
+}
+
+// The senses the source numbers "1°", "2°" ... at the starts of lines, each number
+// following the one before or starting again from 1° (a long article's summary, then its
+// senses), and those the meaning shows.
+qsizetype degreeSenses(const QString& text) {
+    static const QRegularExpression sense(u"(?m)^[ \\t]*(\\d+)° "_s);
+    qsizetype senses = 0;
+    int last = 0;
+    for (auto it = sense.globalMatch(text); it.hasNext();) {
+        const int number = it.next().captured(1).toInt();
+        if (number == last + 1 || (number == 1 && last > 1)) {
+            ++senses;
+            last = number;
+        }
+    }
+    return senses;
+}
+
+qsizetype shownSenses(const QString& text) {
+    static const QRegularExpression sense(u"\\r\\n  \\d+ \\)  "_s);
+    return text.count(sense);
 }
 
 // sdcv's plain output for each word, asked of the dictionary NAME.* only (linked into
@@ -182,9 +242,11 @@ bool hasSdcv() {
     return !QStandardPaths::findExecutable(u"sdcv"_s).isEmpty();
 }
 
-// Every `step`-th word of the index that no other word spells the same but for case
-// (the headword list cannot tell those apart), with its data.
-std::vector<testing::StardictWord> sampleOf(const QString& base, qsizetype step) {
+// Every `step`-th word of the index and the words `also`, those that no other word
+// spells the same but for case (the headword list cannot tell those apart), with their
+// data.
+std::vector<testing::StardictWord> sampleOf(const QString& base, qsizetype step,
+                                            const QStringList& also = {}) {
     const QByteArray index = dictd::readDictData(base + u".idx"_s);
     const QByteArray data = dictd::readDictData(base + u".dict.dz"_s);
     const std::vector<stardict::IndexEntry> entries =
@@ -194,9 +256,10 @@ std::vector<testing::StardictWord> sampleOf(const QString& base, qsizetype step)
         ++spellings[entry.word.toCaseFolded()];
     }
     std::vector<testing::StardictWord> sample;
-    for (std::size_t i = 0; i < entries.size(); i += static_cast<std::size_t>(step)) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const stardict::IndexEntry& entry = entries[i];
-        if (spellings.value(entry.word.toCaseFolded()) == 1) {
+        const bool wanted = i % static_cast<std::size_t>(step) == 0 || also.contains(entry.word);
+        if (wanted && spellings.value(entry.word.toCaseFolded()) == 1) {
             sample.push_back({entry.word.toUtf8(), data.mid(entry.offset, entry.size)});
         }
     }
@@ -209,8 +272,10 @@ class StardictPeer : public testing::LookupFixture {
     // For each word: the composed meaning (without its title line) holds the words of
     // sdcv's output, but for the entry's header line spelling the headword, which the
     // importer leaves out.
+    // With `lowered`, the headwords are written in capitals and looked up as typed in
+    // lower case, and the meaning must keep the source's lines and its senses "1°", "2°".
     void expectSameWords(const QString& converted, const QString& sdcvBase,
-                         const std::vector<testing::StardictWord>& sample) {
+                         const std::vector<testing::StardictWord>& sample, bool lowered = false) {
         handles.database = Dictionary::open(converted);
         QStringList words;
         for (const testing::StardictWord& entry : sample) {
@@ -218,14 +283,29 @@ class StardictPeer : public testing::LookupFixture {
         }
         const QHash<QString, QString> theirs = sdcvDefinitions(sdcvBase, words);
         int compared = 0;
+        int shaped = 0;
+        int numbered = 0;
         for (const QString& word : words) {
-            const QString composed = lookUp(word);
+            const QString typed = lowered ? word.toLower() : word;
+            const QString composed = lookUp(typed);
             ASSERT_FALSE(rowTexts(ListView1).isEmpty()) << word.toStdString();
-            EXPECT_EQ(rowTexts(ListView1).front(), word);
-            EXPECT_TRUE(composed.startsWith(word + u" :\r\n"_s)) << composed.toStdString();
+            EXPECT_EQ(rowTexts(ListView1).front(), typed);
+            EXPECT_TRUE(composed.startsWith(typed + u" :\r\n"_s)) << composed.toStdString();
             ASSERT_TRUE(theirs.contains(word)) << "sdcv did not find " << word.toStdString();
-            const QStringList ours = wordsIn(composed.sliced(composed.indexOf(u'\n') + 1));
+            const QString meaning = composed.sliced(composed.indexOf(u'\n') + 1);
+            const QStringList ours = wordsIn(meaning);
             QStringList expected = wordsIn(theirs.value(word));
+            if (lowered && ours == expected) {
+                EXPECT_TRUE(keepsTheLines(linesOf(meaning), linesOf(theirs.value(word))))
+                    << word.toStdString() << ":\n"
+                    << composed.toStdString() << "\nsdcv:\n"
+                    << theirs.value(word).toStdString();
+                ++shaped;
+                if (const qsizetype senses = degreeSenses(theirs.value(word)); senses >= 2) {
+                    EXPECT_EQ(shownSenses(u"\r\n"_s + meaning), senses) << word.toStdString();
+                    ++numbered;
+                }
+            }
             if (ours != expected) {
                 for (const QString& headwordWord : wordsIn(word)) {
                     expected.removeOne(headwordWord);
@@ -235,6 +315,10 @@ class StardictPeer : public testing::LookupFixture {
             ++compared;
         }
         EXPECT_GE(compared, 20);
+        if (lowered) {
+            EXPECT_GE(shaped, compared / 2);
+            EXPECT_GE(numbered, 5);
+        }
     }
 };
 
@@ -256,15 +340,19 @@ TEST_F(StardictPeer, LittreSampleAgreesWithSdcv) {
     if (!QFile::exists(base + u".ifo"_s) || !hasSdcv()) {
         GTEST_SKIP() << "stardict-xmlittre or sdcv is not installed";
     }
-    // The whole dictionary is the benchmark's; the test converts a sample of it.
-    const std::vector<testing::StardictWord> sample = sampleOf(base, 2000);
+    // The whole dictionary is the benchmark's; the test converts a sample of it, with
+    // two long articles whose words hold an I, which Turkish case rules would pair with ı.
+    const std::vector<testing::StardictWord> sample =
+        sampleOf(base, 2000, {u"MAISON"_s, u"FAIRE"_s});
+    ASSERT_TRUE(std::any_of(sample.begin(), sample.end(),
+                            [](const testing::StardictWord& w) { return w.word == "FAIRE"; }));
     const QTemporaryDir dir;
     testing::writeStardict(dir.path(), u"sample"_s, sample,
                            "bookname=Littré sample\nsametypesequence=g\n");
     const QString output = dir.filePath(u"littre.mdb"_s);
     const ToolRun run = runTool({dir.filePath(u"sample.ifo"_s), output});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    expectSameWords(output, base, sample);
+    expectSameWords(output, base, sample, true);
 }
 
 }  // namespace

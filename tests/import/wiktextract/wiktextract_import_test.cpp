@@ -188,6 +188,22 @@ TEST(TurkishEdition, MapsEtymologiesRawLabelsAndFormOfSenses) {
               QStringList{u"az kullanılır"_s});
 }
 
+TEST(JsonLinesInput, ASenseWithoutLabelsAfterOneWithLabelsShowsNone) {
+    // One word on two lines: the second line's part of speech has no label, and its
+    // sense must not show the first line's in the viewer.
+    const JsonLinesFolder folder;
+    const QString input = folder.write(
+        u"lines.jsonl"_s,
+        R"({"word": "tak", "lang_code": "tr", "pos": "noun", "senses": [{"glosses": ["kemer"]}]}
+{"word": "tak", "lang_code": "tr", "pos": "onomatopoeia", "senses": [{"glosses": ["bir ses"]}]}
+)");
+    const QString output = folder.filePath(u"words.mdb"_s);
+    ASSERT_EQ(runTool({input, output}).status, 0);
+    EXPECT_EQ(rowsOf(Dictionary::open(output).sensesOf(u"1"_s, u"0"_s),
+                     {"SENSE_NO", "WORD_TYPE1", "CONTEXT2", "MEANING"}),
+              (QStringList{u"1|isim|NULL|kemer"_s, u"2|NULL| |bir ses"_s}));
+}
+
 TEST(JsonLinesInput, ReadsGzipAndXzByContentAsPlain) {
     const JsonLinesFolder folder;
     const QByteArray lines = testing::turkishEditionLines();
