@@ -50,8 +50,9 @@ void frmAra::answerRequest(const DesktopRequest& request) {
     }
     qCDebug(lcDesktop, "asked for \"%s\", shows \"%s\"", qUtf8Printable(word),
             qUtf8Printable(txtAranacak.text()));
+    // The keyboard is in the search box; its text is not selected, which on X11 would
+    // take the selection from the program the word came from.
     txtAranacak.setFocus(Qt::OtherFocusReason);
-    txtAranacak.selectAll();
 }
 
 void frmAra::bringToFront() {

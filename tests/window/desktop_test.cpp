@@ -300,23 +300,29 @@ TEST(SelectedWord, TheProgramLooksUpTheSelectionAndTheClipboardOfAnX11Desktop) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(row.text.toUtf8());
         file.close();
-        QProcess owner;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"DISPLAY"_s, name);
+        // xclip owns the selection once it has read its input; one that has not within
+        // a few seconds (a loaded machine) is started again.
+        QProcess owner;
         owner.setProcessEnvironment(environment);
-        owner.start(u"xclip"_s, {u"-quiet"_s, u"-selection"_s, row.selection, u"-t"_s,
-                                 u"UTF8_STRING"_s, textFile});
-        ASSERT_TRUE(owner.waitForStarted(kWaitMs));
-        // xclip owns the selection once it has read its input.
         QProcess check;
         check.setProcessEnvironment(environment);
-        const QDeadlineTimer deadline(kWaitMs);
         QString held;
-        while (held != row.text && !deadline.hasExpired()) {
-            check.start(u"xclip"_s,
-                        {u"-o"_s, u"-selection"_s, row.selection, u"-t"_s, u"UTF8_STRING"_s});
-            check.waitForFinished(kWaitMs);
-            held = QString::fromUtf8(check.readAllStandardOutput());
+        for (int attempt = 0; attempt < 5 && held != row.text; ++attempt) {
+            owner.kill();
+            owner.waitForFinished(kWaitMs);
+            owner.start(u"xclip"_s, {u"-quiet"_s, u"-selection"_s, row.selection, u"-t"_s,
+                                     u"UTF8_STRING"_s, textFile});
+            ASSERT_TRUE(owner.waitForStarted(kWaitMs));
+            const QDeadlineTimer deadline(4000);
+            while (held != row.text && !deadline.hasExpired()) {
+                check.start(u"xclip"_s,
+                            {u"-o"_s, u"-selection"_s, row.selection, u"-t"_s, u"UTF8_STRING"_s});
+                check.waitForFinished(kWaitMs);
+                held = QString::fromUtf8(check.readAllStandardOutput());
+                QTest::qWait(20);
+            }
         }
         ASSERT_EQ(held, row.text) << "xclip holds the selection: "
                                   << check.readAllStandardError().toStdString();
