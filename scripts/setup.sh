@@ -30,6 +30,9 @@ KELAMOR_TEST_PACKAGES=(
     stardict-tools sdcv stardict-czech stardict-xmlittre
     # The Turkish locale, which one window test program runs under.
     locales
+    # A session bus of the tests' own for the one window, and an X server without a
+    # screen whose selection xclip sets.
+    dbus xvfb xclip
 )
 
 # What scripts/bench runs beyond the build: dictd beside the program, the dictionaries

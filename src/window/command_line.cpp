@@ -43,6 +43,10 @@ std::variant<ViewerOptions, QString> parseViewerArguments(const QStringList& arg
             options.help = true;
         } else if (argument == u"--version") {
             options.version = true;
+        } else if (argument == u"--selection") {
+            options.source = ViewerOptions::Source::Selection;
+        } else if (argument == u"--clipboard") {
+            options.source = ViewerOptions::Source::Clipboard;
         } else if (argument == u"--dictionary" || argument.startsWith(u"--dictionary=")) {
             if (argument == u"--dictionary") {
                 if (++i == arguments.size()) {
@@ -62,15 +66,20 @@ std::variant<ViewerOptions, QString> parseViewerArguments(const QStringList& arg
         }
     }
     options.word = words.join(u' ').simplified();
+    if (options.source != ViewerOptions::Source::Word && !options.word.isEmpty()) {
+        return u"a word cannot be given with --selection or --clipboard"_s;
+    }
     return options;
 }
 
 QString viewerUsage() {
-    return u"Usage: kelamor [--dictionary NAME|FILE] [WORD]\n"
+    return u"Usage: kelamor [--dictionary NAME|FILE] [--selection|--clipboard] [WORD]\n"
            "\n"
            "Shows a Turkish dictionary: the headwords from WORD on in Turkish order, the\n"
            "entries of the selected word and the meaning of the selected entry. With WORD,\n"
-           "it is looked up at start, as Enter would.\n"
+           "it is looked up at start, through its root when it is no headword. When a\n"
+           "Kelamor window is open already, that window comes to the front and looks the\n"
+           "word up, and this command ends.\n"
            "\n"
            "The dictionaries are found in this order: Kelamor.mdb beside the program, every\n"
            "*.mdb in $XDG_DATA_HOME/kelamor (by default ~/.local/share/kelamor), then\n"
@@ -80,6 +89,9 @@ QString viewerUsage() {
            "\n"
            "  --dictionary NAME|FILE  open this dictionary: its name, its file's name\n"
            "                          without .mdb, or the path of a file\n"
+           "  --selection             look up the first word of the text selected in any\n"
+           "                          program (the clipboard where there is no selection)\n"
+           "  --clipboard             look up the first word of the clipboard\n"
            "  --help                  show this text\n"
            "  --version               show the program's version\n"_s;
 }

@@ -1,4 +1,5 @@
-// The viewer's command line: kelamor [--dictionary NAME|FILE] [WORD...]. Read before any
+// The viewer's command line: kelamor [--dictionary NAME|FILE] [--selection|--clipboard]
+// [WORD...]. Read before any
 // display is opened, so that --help and --version answer on a terminal alone.
 #pragma once
 
@@ -14,6 +15,10 @@ struct ViewerOptions {
     bool version = false;
     QString dictionary{};  // a name or a file; empty: the remembered one, else the first
     QString word{};        // looked up at start; empty: no lookup
+    // Where the word to look up is taken from instead: the word given, the selection of
+    // any program (the clipboard where the platform has none), or the clipboard.
+    enum class Source { Word, Selection, Clipboard };
+    Source source = Source::Word;
 };
 
 // The options of `arguments` (without the program's name), or why they are wrong.

@@ -8,6 +8,7 @@
 #include "lookup/lookup_views.h"
 #include "store/dictionary_catalog.h"
 #include "store/dictionary_handles.h"
+#include "window/desktop_request.h"
 #include "window/root_choices.h"
 
 #include <QCheckBox>
@@ -54,6 +55,13 @@ class frmAra : public QWidget {
     // the best root found replaces the search text and the lookup runs as after Enter;
     // the other roots are offered under the search box.
     void LookUpRoot(const QString& text);
+    // A word from outside the window (the command line, another program, the meaning
+    // box's middle click): looked up as Enter does, and through its root when it is no
+    // headword.
+    void lookUpWord(const QString& word);
+    // What another program or the desktop asks (frm_ara_outside.cpp): the window comes to
+    // the front as far as the desktop lets it, and looks up the word asked for.
+    void answerRequest(const DesktopRequest& request);
 
     // How the headword query is asked; the benchmarks time the unbounded way against
     // the bounded one, the default.
@@ -119,6 +127,9 @@ class frmAra : public QWidget {
     void showLookupVerdict();
     void showRootHint();
     void txtAnlam_ContextMenu(const QPoint& position);
+    // The meaning box's middle click looks the word under the pointer up; true when taken.
+    bool txtAnlam_MiddleClick(const QEvent& event);
+    void bringToFront();
     static QString searchBoxTip();
 
     QString dictionaryPath_;

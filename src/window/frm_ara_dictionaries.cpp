@@ -133,8 +133,7 @@ std::optional<QString> frmAra::switchDictionary(std::size_t index) {
 }
 
 void frmAra::lookUpAtStart(const QString& word) {
-    txtAranacak.setText(word);
-    RefreshLookup();
+    lookUpWord(word);
 }
 
 void frmAra::updateCaption() {

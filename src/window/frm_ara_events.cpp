@@ -71,6 +71,7 @@ void frmAra::layOutPendingLists() {
 
 void frmAra::connectEvents() {
     txtAranacak.installEventFilter(this);
+    txtAnlam.viewport()->installEventFilter(this);
     connect(&txtAranacak, &QLineEdit::textChanged, this, [this] { txtAranacak_Change(); });
     connect(&lblAra2, &QPushButton::clicked, this, [this] { lblAra2_Click(); });
     connect(&chkAra, &QCheckBox::clicked, this, [this] { chkAra_Click(); });
@@ -99,6 +100,13 @@ void frmAra::connectEvents() {
 }
 
 bool frmAra::eventFilter(QObject* watched, QEvent* event) {
+    // Only a mouse event asks for the meaning box's viewport, which is gone while the
+    // window's controls are destroyed.
+    const bool mouseButton =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (mouseButton && watched == txtAnlam.viewport() && txtAnlam_MiddleClick(*event)) {
+        return true;
+    }
     if (watched == &txtAranacak && event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (txtAranacak_MoveKey(key)) {

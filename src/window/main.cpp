@@ -6,6 +6,7 @@
 #include "store/dictionary_path.h"
 #include "window/application_setup.h"
 #include "window/command_line.h"
+#include "window/desktop_service.h"
 #include "window/frm_ara.h"
 #include "window/last_dictionary.h"
 #include "window/open_failure.h"
@@ -45,6 +46,20 @@ std::optional<std::size_t> firstChoice(std::vector<kelamor::FoundDictionary>& fo
     return 0;
 }
 
+kelamor::DesktopRequest requestOf(const kelamor::ViewerOptions& options) {
+    using Kind = kelamor::DesktopRequest::Kind;
+    switch (options.source) {
+        case kelamor::ViewerOptions::Source::Selection:
+            return {Kind::LookUpSelection, {}};
+        case kelamor::ViewerOptions::Source::Clipboard:
+            return {Kind::LookUpClipboard, {}};
+        case kelamor::ViewerOptions::Source::Word:
+            break;
+    }
+    return options.word.isEmpty() ? kelamor::DesktopRequest{}
+                                  : kelamor::DesktopRequest{Kind::LookUp, options.word};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,7 +85,15 @@ int main(int argc, char* argv[]) {
     const auto options = std::get<kelamor::ViewerOptions>(
         kelamor::parseViewerArguments(QCoreApplication::arguments().mid(1)));
 
-    // 3. The dictionaries, and the one to open.
+    // 3. One window for the desktop: while one runs, it takes the request and this
+    // program ends. One that does not answer (closing, hung) is left alone.
+    const kelamor::DesktopRequest request = requestOf(options);
+    kelamor::DesktopService desktop;
+    if (desktop.claim() == kelamor::DesktopService::Claim::Taken && desktop.handOver(request)) {
+        return 0;
+    }
+
+    // 4. The dictionaries, and the one to open.
     std::vector<kelamor::FoundDictionary> found =
         kelamor::describeDictionaries(kelamor::dictionaryFiles());
     if (found.empty() && options.dictionary.isEmpty()) {
@@ -85,7 +108,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // 4. The choice opens, or the program says why and ends: a broken file is never
+    // 5. The choice opens, or the program says why and ends: a broken file is never
     // passed over for another dictionary.
     kelamor::frmAra window(found[*first].path);
     if (const auto failure = window.Form_Load()) {
@@ -93,9 +116,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     window.setDictionaries(found, *first);
+    // 6. The requests of other programs, and none once the window closes.
+    QObject::connect(
+        &desktop, &kelamor::DesktopService::requested, &window,
+        [&window](const kelamor::DesktopRequest& asked) { window.answerRequest(asked); });
+    QObject::connect(&application, &QApplication::lastWindowClosed, &desktop,
+                     &kelamor::DesktopService::withdraw);
     window.show();
-    if (!options.word.isEmpty()) {
-        window.lookUpAtStart(options.word);
+    if (request.kind != kelamor::DesktopRequest::Kind::Show) {
+        window.answerRequest(request);
     }
     return QApplication::exec();
 }

@@ -289,6 +289,7 @@ TEST_F(Installed, TheTreeHoldsTheProgramsDataMetadataAndManualPages) {
                          u"bin/kelamor-import"_s,
                          u"bin/kelamor-lookup"_s,
                          u"share/applications/"_s + kAppId + u".desktop"_s,
+                         u"share/dbus-1/services/"_s + kAppId + u".service"_s,
                          u"share/doc/kelamor/changelog.gz"_s,
                          u"share/doc/kelamor/copyright"_s,
                          u"share/kelamor/Kelamor.mdb"_s,
@@ -316,6 +317,20 @@ TEST_F(Installed, TheDesktopEntryAndTheAppStreamFilePassTheirCheckers) {
     const QString entry = QString::fromUtf8(desktop.readAll());
     EXPECT_TRUE(entry.contains(u"\nIcon="_s + kAppId + u'\n')) << entry.toStdString();
     EXPECT_TRUE(entry.contains(u"\nExec=kelamor\n"_s)) << entry.toStdString();
+    // Started by the bus under its id, with the service file that says how, and the
+    // actions that look up the selection and the clipboard.
+    EXPECT_TRUE(entry.contains(u"\nDBusActivatable=true\n"_s)) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(u"\nActions=lookup-selection;lookup-clipboard;\n"_s));
+    EXPECT_TRUE(
+        entry.contains(u"\n[Desktop Action lookup-selection]\nName=Seçili kelimeyi ara\n"_s));
+    EXPECT_TRUE(entry.contains(u"\nExec=kelamor --selection\n"_s));
+    EXPECT_TRUE(
+        entry.contains(u"\n[Desktop Action lookup-clipboard]\nName=Panodaki kelimeyi ara\n"_s));
+    EXPECT_TRUE(entry.contains(u"\nExec=kelamor --clipboard\n"_s));
+    QFile service(installed(u"share/dbus-1/services/"_s + kAppId + u".service"_s));
+    ASSERT_TRUE(service.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(service.readAll()),
+              u"[D-BUS Service]\nName="_s + kAppId + u"\nExec=/usr/bin/kelamor\n"_s);
 
     QFile metadata(metainfo);
     ASSERT_TRUE(metadata.open(QIODevice::ReadOnly));
