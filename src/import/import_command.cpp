@@ -264,7 +264,8 @@ int runImport(const QStringList& arguments, QTextStream& out, QTextStream& err, 
     const bool toUserDictionary = options.files.size() == 1;
     const importer::ImportRequest request{
         .named = toUserDictionary ? options.files : options.files.first(options.files.size() - 1),
-        .output = toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back(),
+        .output =
+            toUserDictionary ? userDictionaryFor(options.files.front()) : options.files.back(),
         .makeFolder = toUserDictionary,
         .replace = options.force,
         .showProgress = showProgress,
