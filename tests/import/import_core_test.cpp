@@ -336,17 +336,21 @@ TEST(ImportCore, TheSameInputGivesTheSameBytes) {
         {{"kuş", testing::field('h', "<b>kuş</b><br>1. bird 2. <i>fig.</i> a light one")},
          {"ağaç", testing::field('m', "tree")}},
         {.dictzip = true});
+    // The file records the date of its import: a reproducible build gives it as
+    // SOURCE_DATE_EPOCH, and nothing else of the run may reach the bytes.
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
     for (const QString& input : {dictd.indexPath(), stardict.headerPath()}) {
         const QTemporaryDir dir;
         const QString first = dir.filePath(u"first.mdb"_s);
         const QString second = dir.filePath(u"second.mdb"_s);
         ASSERT_EQ(runTool({input, first}).status, 0);
-        // Another second on the clock, and another folder's name, change nothing.
+        // Another second on the clock changes nothing.
         ::sleep(1);
         ASSERT_EQ(runTool({input, second}).status, 0);
         EXPECT_EQ(digestOf(first), digestOf(second)) << input.toStdString();
         EXPECT_FALSE(contentsOf(first).isEmpty());
     }
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 }  // namespace

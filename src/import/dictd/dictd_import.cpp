@@ -319,7 +319,8 @@ QStringList filesOf(const QStringList& named) {
 
 importer::ImportSummary convert(const QStringList& files, const importer::ConvertOptions& options,
                                 DictionaryWriter& writer, importer::ImportProgress& progress) {
-    return summaryOf(importDictionary({files[0], files[1]}, writer, progress, options.caseRules));
+    return summaryOf(
+        importDictionary({files[0], files[1]}, writer, progress, options.caseRules, options.info));
 }
 
 }  // namespace
