@@ -132,7 +132,7 @@ void readDictzip(QByteArrayView bytes) {
         }
     }
     const auto failure = failureOf([&] {
-        importer::DataFile data(path);
+        kelamor::importer::DataFile data(path);
         const qint64 size = data.size();
         require(size >= 0, "the data's size is not negative");
         // The start, the end and a stretch across the first chunks.
