@@ -2,13 +2,13 @@
 // program as the other process: a word handed over to the running window, no bus, a
 // window that holds the name but no longer answers, the selection and the clipboard set
 // by xclip on an X server without a screen, and the meaning box's middle click.
+#include "shown_window.h"
 #include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "window/desktop_request.h"
 #include "window/desktop_service.h"
 #include "window/frm_ara.h"
-#include "window/window_fonts.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -136,13 +136,7 @@ QString desktopFixture() {
 
 class DesktopWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
-        installFontSubstitutions();
-        window = std::make_unique<frmAra>(fixture.path());
-        ASSERT_FALSE(window->Form_Load().has_value());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void SetUp() override { openShownWindow(window, fixture.path(), Activation::DontWait); }
     QLineEdit& search() { return control<QLineEdit>(*window, "txtAranacak"); }
     QPlainTextEdit& meaningBox() { return control<QPlainTextEdit>(*window, "txtAnlam"); }
 

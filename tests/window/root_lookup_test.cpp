@@ -1,12 +1,12 @@
 // The window's root lookup, driven by real key and mouse events offscreen: Ctrl+Enter,
 // the list of other roots by the keyboard, the search box's look for a text that is no
 // headword, the meaning box's menu item, and the keys into the headword list.
+#include "shown_window.h"
 #include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/typing.h"
 #include "window/frm_ara.h"
-#include "window/window_fonts.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,13 +44,10 @@ QString rootsFixture() {
 class RootLookup : public ::testing::Test {
   protected:
     void SetUp() override {
-        installFontSubstitutions();
-        window = std::make_unique<frmAra>(fixture.path());
-        ASSERT_FALSE(window->Form_Load().has_value());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        openShownWindow(window, fixture.path());
+        if (HasFatalFailure()) {
+            return;
+        }
         lookups = std::make_unique<QSignalSpy>(window.get(), &frmAra::lookupRefreshed);
     }
 

@@ -1,13 +1,13 @@
 // The real window offscreen on a fixture dictionary: the fixture the window tests share.
 #pragma once
 
+#include "shown_window.h"
 #include "support/controls.h"
 #include "support/fixture_dictionary.h"
 #include "support/fixture_sql.h"
 #include "support/typing.h"
 #include "window/frm_ara.h"
 #include "window/open_failure.h"
-#include "window/window_fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -49,13 +49,10 @@ inline QString windowFixture() {
 class Window : public ::testing::Test {
   protected:
     void SetUp() override {
-        installFontSubstitutions();
-        window = std::make_unique<frmAra>(fixture.path());
-        ASSERT_FALSE(window->Form_Load().has_value());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        openShownWindow(window, fixture.path());
+        if (HasFatalFailure()) {
+            return;
+        }
         lookups = std::make_unique<QSignalSpy>(window.get(), &frmAra::lookupRefreshed);
     }
 
