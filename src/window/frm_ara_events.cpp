@@ -107,6 +107,14 @@ bool frmAra::eventFilter(QObject* watched, QEvent* event) {
     if (mouseButton && watched == txtAnlam.viewport() && txtAnlam_MiddleClick(*event)) {
         return true;
     }
+    if (watched == &txtAranacak && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent&>(*event).key() != Qt::Key_Menu) {
+        // The box would restart its cursor's blinking on the release and repaint the
+        // cursor, which its press has just painted: a second frame for every key. The
+        // press restarts the blinking already; the menu key's release may open the
+        // context menu, so that one goes on.
+        return true;
+    }
     if (watched == &txtAranacak && event->type() == QEvent::KeyPress) {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (txtAranacak_MoveKey(key)) {
