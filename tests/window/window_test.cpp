@@ -220,6 +220,31 @@ TEST_F(Window, AfterEachKindOfLookupTheWindowShowsWhatAFullRepaintDraws) {
     EXPECT_EQ(lookups->count(), 5);
 }
 
+TEST_F(Window, AKeyIsOneFrameItsReleasePaintsNothing) {
+    // Paints of the search box, counted from outside it.
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    QLineEdit& box = edit("txtAranacak");
+    box.installEventFilter(&paints);
+    static_cast<void>(shownPicture());
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_Return, Qt::Key_Backspace}) {
+        QTest::keyPress(&box, key);
+        static_cast<void>(shownPicture());
+        const int afterPress = paints.count;
+        EXPECT_GT(afterPress, 0) << "the press of key " << key << " changed the box";
+        QTest::keyRelease(&box, key);
+        static_cast<void>(shownPicture());
+        EXPECT_EQ(paints.count, afterPress) << "the release of key " << key;
+        paints.count = 0;
+    }
+    box.removeEventFilter(&paints);
+}
+
 TEST_F(Window, TheListUnderTheMouseTakesTheFocus) {
     ListView& entries = list("ListView2");
     QTest::mouseMove(entries.viewport(), QPoint(20, 20));
