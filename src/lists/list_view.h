@@ -98,6 +98,8 @@ class ListView : public QTreeView {
     void mouseMoved();
 
   protected:
+    // The rows as the tree view paints a flat tree without decoration (list_rows.cpp).
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -108,6 +110,10 @@ class ListView : public QTreeView {
     int checkedRow(int index) const;
     int checkedSubItem(int n) const;
     void selectFirstRow();
+    // Paints one row whose top is at `y`, cell by cell in `columns` (the shown columns
+    // in the order they show).
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& base, int row, int y, int height,
+                  const QList<int>& columns) const;
     void sortRows(int key, ListSortOrder order);
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;

@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -238,6 +239,55 @@ TEST_F(ListViewTest, ShowsAReportWithTheDesignedColumnsFontAndColours) {
     EXPECT_TRUE(list.font().bold());
     EXPECT_EQ(list.palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(list.palette().color(QPalette::Text), QColor(228, 121, 69));
+}
+
+// The list as QTreeView itself paints it.
+class TreePaintedList : public ListView {
+  public:
+    using ListView::ListView;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override { QTreeView::paintEvent(event); }
+};
+
+TEST_F(ListViewTest, PaintsItsRowsAsTheTreeViewPaintsThem) {
+    TreePaintedList tree{entryColumns(), lock};
+    QStringList texts;
+    for (int i = 1; i <= 40; ++i) {
+        texts << QStringLiteral("satır %1 ve uzunca bir metin").arg(i);
+    }
+    for (ListView* view : {static_cast<ListView*>(&list), static_cast<ListView*>(&tree)}) {
+        for (const QString& text : texts) {
+            view->setSubItemText(view->addRow(text), 1, text.left(4));
+        }
+        view->resize(420, 130);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    const auto expectSamePicture = [&](const char* state) {
+        EXPECT_EQ(list.grab().toImage(), tree.grab().toImage()) << state;
+    };
+    expectSamePicture("the first row selected");
+    for (ListView* view : {static_cast<ListView*>(&list), static_cast<ListView*>(&tree)}) {
+        view->selectRow(7);
+        view->verticalScrollBar()->setValue(3);
+        view->horizontalScrollBar()->setValue(40);
+    }
+    expectSamePicture("scrolled, row 7 selected");
+    // Only one window has the focus at a time: each is drawn while it has it.
+    std::vector<QImage> focused;
+    for (ListView* view : {static_cast<ListView*>(&list), static_cast<ListView*>(&tree)}) {
+        view->activateWindow();
+        view->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        ASSERT_TRUE(view->hasFocus());
+        focused.push_back(view->grab().toImage());
+    }
+    EXPECT_EQ(focused[0], focused[1]) << "with the focus";
+    for (ListView* view : {static_cast<ListView*>(&list), static_cast<ListView*>(&tree)}) {
+        view->clearRows();
+    }
+    expectSamePicture("empty");
 }
 
 TEST_F(ListViewTest, ACellOfAHundredMebibytesShowsWhatACellOfItsBeginningShows) {
