@@ -7,6 +7,8 @@
 #include "platform/text_services.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
@@ -99,6 +101,34 @@ QString shownPart(const QString& text) {
     return shown;
 }
 
+namespace {
+
+// The text the box was last given and its document's revision right after: while both
+// still hold, the box shows that text just as putting it in left it.
+constexpr const char* kShownText = "kelamor.meaning.shownText";
+constexpr const char* kShownRevision = "kelamor.meaning.shownRevision";
+
+// Whether putting `text` in anew would leave the box as it is: the same text in a
+// document untouched since, the same wrapping, the cursor at the start with nothing
+// selected, and the text scrolled to its top.
+bool showsAlready(const QPlainTextEdit& box, const QString& text, QTextOption::WrapMode wrap) {
+    const QTextCursor cursor = box.textCursor();
+    const QScrollBar* const vertical = box.verticalScrollBar();
+    const QScrollBar* const horizontal = box.horizontalScrollBar();
+    return box.property(kShownRevision).toInt() == box.document()->revision() &&
+           box.property(kShownText).toString() == text && box.wordWrapMode() == wrap &&
+           cursor.position() == 0 && !cursor.hasSelection() &&
+           vertical->value() == vertical->minimum() && horizontal->value() == horizontal->minimum();
+}
+
+void putText(QPlainTextEdit& box, const QString& text) {
+    box.setPlainText(text);
+    box.setProperty(kShownText, text);
+    box.setProperty(kShownRevision, box.document()->revision());
+}
+
+}  // namespace
+
 void showText(QPlainTextEdit& box, const QString& composed) {
     const QString text = shownPart(composed);
     // A line breaks between words where it can and inside a word wider than the box
@@ -107,14 +137,19 @@ void showText(QPlainTextEdit& box, const QString& composed) {
     const QTextOption::WrapMode wanted = hasUnbreakableRun(text)
                                              ? QTextOption::WrapAnywhere
                                              : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // Keys typed into a word often keep its first headword, and so its meaning: laying
+    // the same text out and painting it again would change no pixel.
+    if (showsAlready(box, text, wanted)) {
+        return;
+    }
     if (wanted == QTextOption::WrapAnywhere) {
         // Before the text goes in, so that it is never laid out by word boundaries.
         box.setWordWrapMode(wanted);
-        box.setPlainText(text);
+        putText(box, text);
         return;
     }
     // After: the text that the box held may be one that must not be wrapped so.
-    box.setPlainText(text);
+    putText(box, text);
     if (box.wordWrapMode() != wanted) {
         box.setWordWrapMode(wanted);
     }

@@ -3,6 +3,10 @@
 #include "lookup/meaning_text.h"
 #include "lookup_fixture.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace kelamor::testing {
 namespace {
 
@@ -88,6 +92,35 @@ TEST(MeaningShownPart, KeepsWhatTheBoxCanLayOutInAFrameAndNotesTheRest) {
     const QString shownOfLong = meaning::shownPart(longLine + u"\r\n"_s + line);
     EXPECT_EQ(shownOfLong, u"a"_s.repeated(meaning::kLongestShownLine - 1) +
                                u"… (satırın kalan 11 karakteri gösterilmiyor)\r\n"_s + line);
+}
+
+TEST(MeaningBox, TheSameTextIsNotPutInAgainUnlessTheBoxWasMovedOrChanged) {
+    QPlainTextEdit box;
+    box.resize(200, 60);
+    const QString text = u"elma :\r\n  1 )  bir meyve\r\n"_s.repeated(20);
+    meaning::showText(box, text);
+    const int revision = box.document()->revision();
+    meaning::showText(box, text);
+    EXPECT_EQ(box.document()->revision(), revision) << "the same text, the box as it was left";
+
+    // Scrolled down, or with a selection, the box goes back to the top of the text.
+    box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+    ASSERT_GT(box.verticalScrollBar()->value(), 0);
+    meaning::showText(box, text);
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    QTextCursor selection = box.textCursor();
+    selection.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+    box.setTextCursor(selection);
+    meaning::showText(box, text);
+    EXPECT_FALSE(box.textCursor().hasSelection());
+    EXPECT_EQ(box.textCursor().position(), 0);
+
+    // A document changed by other hands gets the text anew.
+    box.setPlainText(u"başka"_s);
+    meaning::showText(box, text);
+    EXPECT_EQ(box.toPlainText(), QString(text).replace(u"\r\n"_s, u"\n"_s));
+    meaning::showText(box, u"erik"_s);
+    EXPECT_EQ(box.toPlainText(), u"erik"_s);
 }
 
 struct Composition {
