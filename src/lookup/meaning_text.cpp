@@ -103,28 +103,39 @@ QString shownPart(const QString& text) {
 
 namespace {
 
-// The text the box was last given and its document's revision right after: while both
-// still hold, the box shows that text just as putting it in left it.
-constexpr const char* kShownText = "kelamor.meaning.shownText";
-constexpr const char* kShownRevision = "kelamor.meaning.shownRevision";
+// Whether the document holds `text` as putting it in makes it: the same characters, each
+// line break of the text ("\r\n", "\r" or "\n") a paragraph separator of the document.
+bool holds(const QTextDocument& document, const QString& text) {
+    const QString held = document.toRawText();
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++at) {
+        if (at == held.size()) {
+            return false;
+        }
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (held[at] != QChar::ParagraphSeparator) {
+                return false;
+            }
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+        } else if (held[at] != c) {
+            return false;
+        }
+    }
+    return at == held.size();
+}
 
-// Whether putting `text` in anew would leave the box as it is: the same text in a
-// document untouched since, the same wrapping, the cursor at the start with nothing
-// selected, and the text scrolled to its top.
+// Whether putting `text` in anew would leave the box as it is: the same text and
+// wrapping, the cursor at the start with nothing selected, the text scrolled to its top.
 bool showsAlready(const QPlainTextEdit& box, const QString& text, QTextOption::WrapMode wrap) {
     const QTextCursor cursor = box.textCursor();
     const QScrollBar* const vertical = box.verticalScrollBar();
     const QScrollBar* const horizontal = box.horizontalScrollBar();
-    return box.property(kShownRevision).toInt() == box.document()->revision() &&
-           box.property(kShownText).toString() == text && box.wordWrapMode() == wrap &&
-           cursor.position() == 0 && !cursor.hasSelection() &&
-           vertical->value() == vertical->minimum() && horizontal->value() == horizontal->minimum();
-}
-
-void putText(QPlainTextEdit& box, const QString& text) {
-    box.setPlainText(text);
-    box.setProperty(kShownText, text);
-    box.setProperty(kShownRevision, box.document()->revision());
+    return box.wordWrapMode() == wrap && cursor.position() == 0 && !cursor.hasSelection() &&
+           vertical->value() == vertical->minimum() &&
+           horizontal->value() == horizontal->minimum() && holds(*box.document(), text);
 }
 
 }  // namespace
@@ -145,11 +156,11 @@ void showText(QPlainTextEdit& box, const QString& composed) {
     if (wanted == QTextOption::WrapAnywhere) {
         // Before the text goes in, so that it is never laid out by word boundaries.
         box.setWordWrapMode(wanted);
-        putText(box, text);
+        box.setPlainText(text);
         return;
     }
     // After: the text that the box held may be one that must not be wrapped so.
-    putText(box, text);
+    box.setPlainText(text);
     if (box.wordWrapMode() != wanted) {
         box.setWordWrapMode(wanted);
     }

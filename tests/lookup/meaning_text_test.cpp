@@ -115,12 +115,19 @@ TEST(MeaningBox, TheSameTextIsNotPutInAgainUnlessTheBoxWasMovedOrChanged) {
     EXPECT_FALSE(box.textCursor().hasSelection());
     EXPECT_EQ(box.textCursor().position(), 0);
 
-    // A document changed by other hands gets the text anew.
+    // A box that holds another text gets this one, whatever its line breaks.
     box.setPlainText(u"başka"_s);
     meaning::showText(box, text);
     EXPECT_EQ(box.toPlainText(), QString(text).replace(u"\r\n"_s, u"\n"_s));
     meaning::showText(box, u"erik"_s);
     EXPECT_EQ(box.toPlainText(), u"erik"_s);
+    meaning::showText(box, u"erik\n"_s);
+    EXPECT_EQ(box.toPlainText(), u"erik\n"_s);
+    meaning::showText(box, u"erik\r\r\n"_s);
+    EXPECT_EQ(box.toPlainText(), u"erik\n\n"_s);
+    const int twoBreaks = box.document()->revision();
+    meaning::showText(box, u"erik\n\r"_s);
+    EXPECT_EQ(box.document()->revision(), twoBreaks) << "the same two breaks";
 }
 
 struct Composition {
