@@ -178,14 +178,23 @@ void frmAra::showLookupVerdict() {
         ListView1.rowCount() > 0 ? attempt([&] { return ListView1.rowText(1); }) : std::nullopt;
     const bool known = typed.isEmpty() ||
                        (first && TurkishOrder::lowerCase(*first) == TurkishOrder::lowerCase(typed));
+    // Each change of the words is an event for the box and for a screen reader: words
+    // that stay the same from key to key are left as they are.
+    const auto describe = [this](const QString& tip, const QString& description) {
+        if (txtAranacak.toolTip() != tip) {
+            txtAranacak.setToolTip(tip);
+        }
+        if (txtAranacak.accessibleDescription() != description) {
+            txtAranacak.setAccessibleDescription(description);
+        }
+    };
     if (known) {
         rootHint_.stop();
         unknownText_.clear();
         if (txtAranacak.testAttribute(Qt::WA_SetPalette)) {
             txtAranacak.setPalette(QPalette());
         }
-        txtAranacak.setToolTip(searchBoxTip());
-        txtAranacak.setAccessibleDescription(QString());
+        describe(searchBoxTip(), QString());
         return;
     }
     QPalette look = txtAranacak.palette();
@@ -193,8 +202,7 @@ void frmAra::showLookupVerdict() {
     txtAranacak.setPalette(look);
     unknownText_ = typed;
     const QString verdict = QStringLiteral("%1 sözlükte yok.").arg(quotedWord(typed));
-    txtAranacak.setToolTip(verdict + QStringLiteral("\n\n") + searchBoxTip());
-    txtAranacak.setAccessibleDescription(verdict);
+    describe(verdict + QStringLiteral("\n\n") + searchBoxTip(), verdict);
     // The root is named once the frame of the lookup is out and the typing has paused:
     // the lookup itself takes no longer than before.
     rootHint_.start();
