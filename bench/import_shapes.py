@@ -120,6 +120,8 @@ SHAPES = {
         f, pieces(s, b"[[]]", lambda i, n: gloss_line(i, b"[[" * n + b"x" + b"]]" * n))),
     "json: one 64 MB line of unclosed brackets": lambda f, s: jsonl(
         f, [b'{"word": "a", "senses": ' + b"[" * (min(s, 64 * MB) - 100) + b"\n"]),
+    "json: one 64 MB line, unclosed brackets in its gloss": lambda f, s: jsonl(
+        f, [gloss_line(0, b"{" * (min(s, 64 * MB) - 200) + b" son")]),
     "json: NUL bytes (/dev/zero)": lambda f, s: jsonl(f, [bytes(s)]),
     "stardict MediaWiki: unclosed {{ and [[": lambda f, s: stardict(
         f, "w", pieces(s, b"{{[[", lambda i, n: b"{{" * n + b"[[" * n)),
@@ -141,27 +143,36 @@ SHAPES = {
 
 
 def run(importer, inputs, output, timeout):
-    """Wall and CPU seconds, peak RSS in MB, and the exit status (or what ended it)."""
+    """Wall and CPU seconds, peak RSS in MB, the exit status (or what ended it) and the
+    last line of the importer's messages. GNU time measures: a child of this (large)
+    process would count the memory it inherits in its peak."""
+    folder = os.path.dirname(output)
+    times, errors = os.path.join(folder, "time"), os.path.join(folder, "stderr")
     start = time.monotonic()
-    child = subprocess.Popen([importer, *inputs, output], stdout=subprocess.DEVNULL,
-                             stderr=subprocess.PIPE, start_new_session=True)
-    deadline = start + timeout
-    while True:
-        pid, status, usage = os.wait4(child.pid, os.WNOHANG)
-        if pid:
-            break
-        if time.monotonic() > deadline:
+    with open(errors, "wb") as err:
+        child = subprocess.Popen(
+            ["/usr/bin/time", "-f", "%e %U %S %M %x", "-o", times, importer, *inputs, output],
+            stdout=subprocess.DEVNULL, stderr=err, start_new_session=True)
+        try:
+            child.wait(timeout)
+        except subprocess.TimeoutExpired:
             os.killpg(child.pid, signal.SIGKILL)
-            pid, status, usage = os.wait4(child.pid, 0)
-            return time.monotonic() - start, usage, "timeout", ""
-        time.sleep(0.02)
-    wall = time.monotonic() - start
-    message = child.stderr.read().decode(errors="replace").strip().splitlines()
-    if os.WIFSIGNALED(status):
-        outcome = "signal %d" % os.WTERMSIG(status)
-    else:
-        outcome = "exit %d" % os.WEXITSTATUS(status)
-    return wall, usage, outcome, message[-1] if message else ""
+            child.wait()
+            return time.monotonic() - start, None, None, "timeout", ""
+    with open(times) as f:
+        lines = f.read().strip().splitlines()
+    wall, user, system, peak_kb, status = lines[-1].split()
+    wall, user, system, peak_kb, status = float(wall), float(user), float(system), int(peak_kb), int(status)
+    for line in lines:
+        if line.startswith("Command terminated by signal"):
+            status = -int(line.split()[-1])
+    with open(errors, "rb") as f:
+        message = [line for line in f.read().decode(errors="replace").splitlines()
+                   if line and not line.startswith("Command ")]
+    outcome = "exit %d" % status if status >= 0 else "signal %d" % -status
+    if os.path.exists(output):
+        os.unlink(output)
+    return wall, user + system, peak_kb / 1024, outcome, message[-1] if message else ""
 
 
 def main():
@@ -188,16 +199,16 @@ def main():
         try:
             inputs = build(folder, size)
             input_mb = sum(os.path.getsize(p) for p in listdir_paths(folder)) / MB
-            wall, usage, outcome, message = run(
+            wall, cpu, peak, outcome, message = run(
                 args.importer, inputs, os.path.join(folder, "out.mdb"), timeout)
         finally:
             shutil.rmtree(folder)
-        cpu = usage.ru_utime + usage.ru_stime
         per_100 = wall / input_mb * 100 if input_mb else 0
         sound = outcome in ("exit 0", "exit 1") and per_100 <= 10
         failures += not sound
-        print("| %s | %.1f | %.1f | %.1f | %.1f | %.0f | %s | %s |" % (
-            name, input_mb, wall, cpu, per_100, usage.ru_maxrss / 1024, outcome,
+        figure = lambda value, form: "-" if value is None else form % value
+        print("| %s | %.1f | %.1f | %s | %.1f | %s | %s | %s |" % (
+            name, input_mb, wall, figure(cpu, "%.1f"), per_100, figure(peak, "%.0f"), outcome,
             "pass" if sound else "FAIL"), flush=True)
         if args.messages and message:
             print("|   | %s |||||||" % message[:160].replace("|", "\\|"), flush=True)
