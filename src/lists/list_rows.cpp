@@ -3,7 +3,9 @@
 // trip to the server (an X QueryPointer) in every frame of each list. A list has no
 // branches, so it paints its rows itself, as the tree view paints the rows of a flat tree
 // without decoration: each shown cell through the cell painter, and the frame of the
-// current row while the list has the focus.
+// current row while the list has the focus. The rows carry no state for the pointer over
+// them, which needs the pointer's place: the styles of Qt 6 (Fusion, Windows) draw nothing
+// for it in an item view.
 #include "lists/list_view.h"
 
 #include <QHeaderView>
