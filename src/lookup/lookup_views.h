@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -77,6 +79,10 @@ class LookupViews {
     bool isAllEntriesMode() const;
     // The body of FillHeadwordList, which raises at its first failing step.
     void fillHeadwords();
+    // How many rows a fill of more rows than a frame lists, counted without reading
+    // them, so that the list reads them as it shows them; none for a shorter fill, and
+    // where they cannot be counted so.
+    std::optional<qint64> countedRows(ListingMode mode, std::optional<qint64> rowLimit) const;
 
     DictionaryHandles& handles_;
     LookupState& state_;
