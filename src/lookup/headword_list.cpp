@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -45,12 +46,18 @@ constexpr qint64 kRowsFilledInAFrame = 5000;
 // The rows of a headword set, read into the list as it shows them: the row text and the
 // word id, as the fill lists them. The set's one read of the file goes on while the list
 // needs rows, so that every row comes from the state of the file that the first came
-// from; it ends when the last row is read or the list is cleared.
+// from; it ends when the last row is read or the list is cleared. A file written over in
+// place meanwhile has lost that state, and the rows not read by then stay empty.
 class HeadwordRows : public ListRowSource {
   public:
-    explicit HeadwordRows(ResultSet headwords) : headwords_(std::move(headwords)) {}
+    HeadwordRows(ResultSet headwords, std::function<bool()> fileIntact)
+        : headwords_(std::move(headwords)), fileIntact_(std::move(fileIntact)) {}
 
     bool readRow(std::span<ListCell> cells) override {
+        // A look at the file every so many rows costs nothing beside reading them.
+        if (rowsRead_++ % kRowsBetweenLooks == 0 && !fileIntact_()) {
+            return false;
+        }
         cells[0].text = rowTextOf(headwords_.value("HEAD_MULT"));
         cells[1].text = headwords_.value("WORD_ID").cellText();
         headwords_.moveNext();
@@ -58,7 +65,10 @@ class HeadwordRows : public ListRowSource {
     }
 
   private:
+    static constexpr qint64 kRowsBetweenLooks = 256;
     ResultSet headwords_;
+    std::function<bool()> fileIntact_;
+    qint64 rowsRead_ = 0;
 };
 
 }  // namespace
@@ -102,7 +112,8 @@ void LookupViews::fillHeadwords() {
         busy.showNow();
         state_.currentListRow =
             list.addRowsFrom(static_cast<int>(*counted),
-                             std::make_unique<HeadwordRows>(std::exchange(headwords, {})));
+                             std::make_unique<HeadwordRows>(std::exchange(headwords, {}),
+                                                            handles_.database.openFileIntact()));
     } else {
         // 5. Count the rows.
         headwords.moveLast();

@@ -259,6 +259,16 @@ std::optional<qint64> Dictionary::countHeadwordRows(const QString& searchText,
     return *keyed ? std::optional(rows) : std::nullopt;
 }
 
+std::function<bool()> Dictionary::openFileIntact() const {
+    const std::optional<FileStamp> opened = current().stamp;
+    return [path = path_, opened] {
+        const std::optional<FileStamp> now = stampOf(path);
+        const bool sameFile =
+            opened && now && now->device == opened->device && now->inode == opened->inode;
+        return !sameFile || now == opened;
+    };
+}
+
 qint64 Dictionary::countHeadwords() const {
     qint64 count = 0;
     current().database.forEachRow(

@@ -54,6 +54,13 @@ class Dictionary {
     // mode after the file opens checks the table once, which takes about as long as
     // reading the WORD_ID and MULT_NO of every row from their index.
     std::optional<qint64> countHeadwordRows(const QString& searchText, ListingMode mode) const;
+    // Whether the file that is open is still as it was when this was asked; for a read
+    // that goes on past the lookup that began it (a list read as it shows). A file
+    // written over in place (its path names it still, with another size or time) reads
+    // as changed: what was read of it before may no longer match what is read now. A
+    // file moved away, deleted or replaced by another at its path is intact, as the open
+    // file is read as it was.
+    std::function<bool()> openFileIntact() const;
     // Every column of the rows of one word, ordered by MULT_NO.
     ResultSet entriesOf(const QString& wordId) const;
     // Every column of the senses of one entry, ordered by MULT_NO, then SENSE_NO.
