@@ -98,22 +98,22 @@ void LookupViews::fillHeadwords() {
     const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
     const bool bounded = headwordQuery_ == HeadwordQuery::Bounded;
     const std::optional<qint64> rowLimit = bounded ? rowsNeeded(limit) : std::nullopt;
-    const std::optional<qint64> counted = bounded ? countedRows(mode, rowLimit) : std::nullopt;
-    headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode,
-                                            counted ? counted : rowLimit);
+    const int counted = bounded ? countedRows(mode, rowLimit) : 0;
+    const QString searchText = controls_.txtAranacak.text();
+    headwords = counted > 0 ? handles_.database.keyedHeadwords(searchText, mode, counted)
+                            : handles_.database.headwords(searchText, mode, rowLimit);
     // 4. No rows: the list stays empty and the current word stays as it was.
     if (!(headwords.recordCount() > 0)) {
         headwords.close();
         return;
     }
-    if (counted) {
+    if (counted > 0) {
         // 5, 6. As many rows as the index counted, up to the limit, read as the list
         // shows them.
         busy.showNow();
-        state_.currentListRow =
-            list.addRowsFrom(static_cast<int>(*counted),
-                             std::make_unique<HeadwordRows>(std::exchange(headwords, {}),
-                                                            handles_.database.openFileIntact()));
+        state_.currentListRow = list.addRowsFrom(
+            counted, std::make_unique<HeadwordRows>(std::exchange(headwords, {}),
+                                                    handles_.database.openFileIntact()));
     } else {
         // 5. Count the rows.
         headwords.moveLast();
@@ -146,21 +146,20 @@ void LookupViews::fillHeadwords() {
     }
 }
 
-std::optional<qint64> LookupViews::countedRows(ListingMode mode,
-                                               std::optional<qint64> rowLimit) const {
+int LookupViews::countedRows(ListingMode mode, std::optional<qint64> rowLimit) const {
     // A short list is listed at once, as counting it would cost more than reading it.
     if (rowLimit && *rowLimit <= kRowsFilledInAFrame) {
-        return std::nullopt;
+        return 0;
     }
     const std::optional<qint64> rows =
         attempt([&] {
             return handles_.database.countHeadwordRows(controls_.txtAranacak.text(), mode);
         }).value_or(std::nullopt);
     if (!rows || *rows <= kRowsFilledInAFrame) {
-        return std::nullopt;
+        return 0;
     }
     const qint64 listed = std::min(*rows, rowLimit.value_or(*rows));
-    return listed <= std::numeric_limits<int>::max() ? std::optional(listed) : std::nullopt;
+    return listed <= std::numeric_limits<int>::max() ? static_cast<int>(listed) : 0;
 }
 
 }  // namespace kelamor

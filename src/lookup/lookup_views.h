@@ -80,9 +80,9 @@ class LookupViews {
     // The body of FillHeadwordList, which raises at its first failing step.
     void fillHeadwords();
     // How many rows a fill of more rows than a frame lists, counted without reading
-    // them, so that the list reads them as it shows them; none for a shorter fill, and
+    // them, so that the list reads them as it shows them; 0 for a shorter fill, and
     // where they cannot be counted so.
-    std::optional<qint64> countedRows(ListingMode mode, std::optional<qint64> rowLimit) const;
+    int countedRows(ListingMode mode, std::optional<qint64> rowLimit) const;
 
     DictionaryHandles& handles_;
     LookupState& state_;

@@ -198,9 +198,10 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
     checkColumns(database, "SENSES", kSensesColumns);
     opened.info = readDictionaryInfo(database);
     const std::string collation(kTurkishCollation);
-    const std::string headwords = sqlOf(
-        "SELECT DISTINCT HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ",
-        collation);
+    const std::string rows = sqlOf(
+        "HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ", collation);
+    const std::string headwords = sqlOf("SELECT DISTINCT ", rows);
+    const std::string keyedHeadwords = sqlOf("SELECT ", rows);
     const std::string headwordOrder =
         sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
     const std::string headwordsOnlyFilter = equalsParameter(database, "WORDMULT", "MULT_NO", 2);
@@ -213,6 +214,9 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
         .headwordsOnly = database.prepareQuery(
             sqlOf(headwords, " AND ", headwordsOnlyFilter, headwordOrder, " LIMIT ?3")),
         .allEntries = database.prepareQuery(sqlOf(headwords, headwordOrder, " LIMIT ?2")),
+        .headwordsOnlyKeyed = database.prepareQuery(
+            sqlOf(keyedHeadwords, " AND ", headwordsOnlyFilter, headwordOrder, " LIMIT ?3")),
+        .allEntriesKeyed = database.prepareQuery(sqlOf(keyedHeadwords, headwordOrder, " LIMIT ?2")),
         .headwordsOnlyCount =
             database.prepareQuery(sqlOf(rowsInRange, " AND ", headwordsOnlyFilter)),
         .allEntriesCount = database.prepareQuery(rowsInRange),
@@ -315,6 +319,18 @@ ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
         return queries.headwordsOnly.run({text, DictionaryValue::text(QStringLiteral("0")), limit});
     }
     return queries.allEntries.run({text, limit});
+}
+
+ResultSet Dictionary::keyedHeadwords(const QString& searchText, ListingMode mode,
+                                     qint64 rowLimit) const {
+    const Queries& queries = current().queries;
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    const DictionaryValue limit = DictionaryValue::integer(rowLimit);
+    if (mode == ListingMode::HeadwordsOnly) {
+        return queries.headwordsOnlyKeyed.run(
+            {text, DictionaryValue::text(QStringLiteral("0")), limit});
+    }
+    return queries.allEntriesKeyed.run({text, limit});
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {

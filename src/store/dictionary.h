@@ -54,6 +54,10 @@ class Dictionary {
     // mode after the file opens checks the table once, which takes about as long as
     // reading the WORD_ID and MULT_NO of every row from their index.
     std::optional<qint64> countHeadwordRows(const QString& searchText, ListingMode mode) const;
+    // The rows of headwords() for a file whose rows the mode lists are keyed (where
+    // countHeadwordRows gives a count), read without the fold of alike rows, which keyed
+    // rows never are: a long read then keeps no record of the rows it has passed.
+    ResultSet keyedHeadwords(const QString& searchText, ListingMode mode, qint64 rowLimit) const;
     // Whether the file that is open is still as it was when this was asked; for a read
     // that goes on past the lookup that began it (a list read as it shows). A file
     // written over in place (its path names it still, with another size or time) reads
@@ -114,6 +118,8 @@ class Dictionary {
     struct Queries {
         Query headwordsOnly;             // ?1 search text, ?2 "0", ?3 row limit (-1: none)
         Query allEntries;                // ?1 search text, ?2 row limit
+        Query headwordsOnlyKeyed;        // as headwordsOnly, without DISTINCT
+        Query allEntriesKeyed;           // as allEntries, without DISTINCT
         Query headwordsOnlyCount;        // ?1 search text, ?2 "0"
         Query allEntriesCount;           // ?1 search text
         Query entries;                   // ?1 word id
