@@ -61,9 +61,11 @@ class LookupViews {
     void FillHeadwordList();
 
     // How the headword query is asked. Bounded (the default) asks the engine for no more
-    // rows than the limit lets the list take; unbounded asks for every matching row and
-    // counts them all before the first is listed. Both give the same list: the benchmarks
-    // measure the one against the other.
+    // rows than the limit lets the list take, and a list of more rows than a frame fills
+    // reads them as it shows them; unbounded asks for every matching row and counts and
+    // lists them all before the fill ends. Both give the same list: the benchmarks
+    // measure the one against the other, and the tests the list read as it shows against
+    // the list read whole.
     enum class HeadwordQuery { Bounded, Unbounded };
     void setHeadwordQuery(HeadwordQuery query) { headwordQuery_ = query; }
 

@@ -206,7 +206,7 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
         sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
     const std::string headwordsOnlyFilter = equalsParameter(database, "WORDMULT", "MULT_NO", 2);
     // The rows of the range, counted on the index alone: as many as the distinct rows
-    // where the rows are keyed (see rowsAreKeyed).
+    // where the rows are keyed (see KeyCheck).
     const std::string rowsInRange =
         sqlOf("SELECT COUNT(*) AS ROWS FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ", collation);
     // SQLite reads a negative LIMIT as no limit.
@@ -245,10 +245,10 @@ std::optional<qint64> Dictionary::countHeadwordRows(const QString& searchText,
     const Opened& opened = current();
     std::optional<bool>& keyed = opened.rowsKeyed[mode == ListingMode::HeadwordsOnly ? 0 : 1];
     std::optional<KeyCheck> check;
+    const auto pathHoldsTheFile = [&] { return opened.stamp && stampOf(path_) == opened.stamp; };
+    const bool checkedBeside = !keyed && pathHoldsTheFile();
     if (!keyed) {
-        const bool pathHoldsTheFile = opened.stamp && stampOf(path_) == opened.stamp;
-        check.emplace(opened.database, mode,
-                      pathHoldsTheFile ? std::optional(path_) : std::nullopt);
+        check.emplace(opened.database, mode, checkedBeside ? std::optional(path_) : std::nullopt);
     }
     const DictionaryValue text = DictionaryValue::text(searchText);
     ResultSet counted = mode == ListingMode::HeadwordsOnly
@@ -258,7 +258,12 @@ std::optional<qint64> Dictionary::countHeadwordRows(const QString& searchText,
     const qint64 rows = counted.value("ROWS").joined().toLongLong();
     counted.close();
     if (check) {
-        keyed = check->keyed();
+        const bool answer = check->keyed();
+        // A file that took the open one's place meanwhile answered for itself.
+        if (checkedBeside && !pathHoldsTheFile()) {
+            return std::nullopt;
+        }
+        keyed = answer;
     }
     return *keyed ? std::optional(rows) : std::nullopt;
 }
