@@ -268,6 +268,10 @@ TEST(LazyFillOfAChangingFile, ListsOnlyTheRowsOfTheFileAsItWas) {
                                   QFile::encodeName(fixture.path()).constData()),
                       0);
         }
+        // A click on a headword looks its entries up in the file as it is now, which
+        // opens the new one; then the rest of the list is read.
+        clickRowAt(lazy.ListView1, 30);
+        ASSERT_EQ(lazy.ListView2.rowText(1).left(1), u"x"_s) << (inPlace ? "in place" : "");
         QTest::keyClick(&lazy.ListView1, Qt::Key_End);
         ASSERT_EQ(lazy.ListView1.rowCount(), eager.ListView1.rowCount());
         const QStringList expected = allCells(eager.ListView1);
