@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
              {u"||yazı aracı|"_s}},
         Case{"MalformedMarkupIsReadAsHtml",
              Markup::Pango,
-             u"<b>yazı</i> aracı &nbsp; <"_s,
-             {u"||yazı aracı|"_s},
+             u"<b>yazı</i> aracı &nbsp; < 3"_s,
+             {u"||yazı aracı < 3|"_s},
              true},
         Case{"EmptyFieldHasNoSense", Markup::Xdxf, u"<k>kalem</k>"_s, {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
