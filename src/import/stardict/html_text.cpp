@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace kelamor::stardict {
 
@@ -21,55 +23,86 @@ namespace {
 // What an element does to the text around it.
 enum class Role {
     Inline,        // nothing: its text runs on with the text around it
+    Block,         // its start and its end break the line
     LineBreak,     // <br>: a line feed
     Rule,          // <hr>: a block of its own, an empty line
     Preformatted,  // <pre>: a block whose spaces and line feeds stay
-    Hidden,        // <script>, <style>, <title>: its content is no text
+    Hidden,        // <script>, <style>, <title>: its content is raw text, and no text
 };
 
-bool isOneOf(QStringView name, std::initializer_list<QStringView> names) {
-    return std::any_of(names.begin(), names.end(), [&](QStringView known) {
-        return name.compare(known, Qt::CaseInsensitive) == 0;
-    });
-}
+struct Element {
+    std::string_view name;
+    Role role;
+};
 
-// The elements whose start and end break the line.
-constexpr QStringView kBlocks[] = {
-    u"p",       u"div",     u"li",     u"ul",       u"ol",         u"dl",      u"dt",
-    u"dd",      u"dir",     u"menu",   u"table",    u"caption",    u"thead",   u"tbody",
-    u"tfoot",   u"tr",      u"td",     u"th",       u"h1",         u"h2",      u"h3",
-    u"h4",      u"h5",      u"h6",     u"center",   u"blockquote", u"address", u"article",
-    u"aside",   u"details", u"dialog", u"fieldset", u"figcaption", u"figure",  u"footer",
-    u"form",    u"header",  u"hgroup", u"legend",   u"main",       u"nav",     u"section",
-    u"summary", u"body",    u"html",   u"head"};
+// Every element that does more than its text; the rest are inline.
+constexpr Element kElements[] = {
+    {"br", Role::LineBreak},     {"hr", Role::Rule},
+    {"pre", Role::Preformatted}, {"listing", Role::Preformatted},
+    {"script", Role::Hidden},    {"style", Role::Hidden},
+    {"title", Role::Hidden},     {"template", Role::Hidden},
+    {"iframe", Role::Hidden},    {"noembed", Role::Hidden},
+    {"noframes", Role::Hidden},  {"xmp", Role::Hidden},
+    {"p", Role::Block},          {"div", Role::Block},
+    {"li", Role::Block},         {"ul", Role::Block},
+    {"ol", Role::Block},         {"dl", Role::Block},
+    {"dt", Role::Block},         {"dd", Role::Block},
+    {"dir", Role::Block},        {"menu", Role::Block},
+    {"table", Role::Block},      {"caption", Role::Block},
+    {"thead", Role::Block},      {"tbody", Role::Block},
+    {"tfoot", Role::Block},      {"tr", Role::Block},
+    {"td", Role::Block},         {"th", Role::Block},
+    {"h1", Role::Block},         {"h2", Role::Block},
+    {"h3", Role::Block},         {"h4", Role::Block},
+    {"h5", Role::Block},         {"h6", Role::Block},
+    {"center", Role::Block},     {"blockquote", Role::Block},
+    {"address", Role::Block},    {"article", Role::Block},
+    {"aside", Role::Block},      {"details", Role::Block},
+    {"dialog", Role::Block},     {"fieldset", Role::Block},
+    {"figcaption", Role::Block}, {"figure", Role::Block},
+    {"footer", Role::Block},     {"form", Role::Block},
+    {"header", Role::Block},     {"hgroup", Role::Block},
+    {"legend", Role::Block},     {"main", Role::Block},
+    {"nav", Role::Block},        {"section", Role::Block},
+    {"summary", Role::Block},    {"body", Role::Block},
+    {"html", Role::Block},       {"head", Role::Block},
+};
 
-constexpr std::size_t kBlockCount = std::size(kBlocks);
+constexpr std::size_t kElementCount = std::size(kElements);
 
-std::optional<std::size_t> blockOf(QStringView name) {
-    for (std::size_t i = 0; i < kBlockCount; ++i) {
-        if (name.compare(kBlocks[i], Qt::CaseInsensitive) == 0) {
-            return i;
+// No element of the table has a longer name.
+constexpr qsizetype kLongestName = 10;
+
+// The table by name, made once: a tag-dense text looks up every tag's name.
+const std::unordered_map<std::string_view, std::size_t>& elementsByName() {
+    static const std::unordered_map<std::string_view, std::size_t> byName = [] {
+        std::unordered_map<std::string_view, std::size_t> names;
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            names.emplace(kElements[i].name, i);
         }
-    }
-    return std::nullopt;
+        return names;
+    }();
+    return byName;
 }
 
-Role roleOf(QStringView name) {
-    if (isOneOf(name, {u"br"})) {
-        return Role::LineBreak;
+// The element of a tag's name, in any case; none for an inline element.
+std::optional<std::size_t> elementOf(QStringView name) {
+    if (name.size() > kLongestName) {
+        return std::nullopt;
     }
-    if (isOneOf(name, {u"hr"})) {
-        return Role::Rule;
+    std::array<char, kLongestName> lower{};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c > 0x7F) {
+            return std::nullopt;
+        }
+        lower[static_cast<std::size_t>(i)] =
+            static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
     }
-    if (isOneOf(name, {u"pre", u"listing"})) {
-        return Role::Preformatted;
-    }
-    // Their content is read as raw text up to their end tag.
-    if (isOneOf(name, {u"script", u"style", u"title", u"template", u"iframe", u"noembed",
-                       u"noframes", u"xmp"})) {
-        return Role::Hidden;
-    }
-    return Role::Inline;
+    const auto& byName = elementsByName();
+    const auto found =
+        byName.find(std::string_view(lower.data(), static_cast<std::size_t>(name.size())));
+    return found == byName.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
 bool isAsciiLetter(QChar c) {
@@ -101,7 +134,7 @@ bool isTagSpace(QChar c) {
 // The plain text being written: where a line or block breaks, where spaces collapse.
 class TextWriter {
   public:
-    explicit TextWriter(qsizetype capacity) { text_.reserve(capacity); }
+    explicit TextWriter(qsizetype capacity) { text_.reserve(static_cast<std::size_t>(capacity)); }
 
     // A character of the text; spaces collapse, but for those of preformatted text and
     // no-break spaces, which become plain spaces that stay.
@@ -131,7 +164,7 @@ class TextWriter {
 
     void lineBreak() {
         openLine();
-        text_ += u'\n';
+        text_.push_back(u'\n');
         blockHasContent_ = true;
         atLineStart_ = true;
     }
@@ -157,7 +190,10 @@ class TextWriter {
         }
     }
 
-    QString take() { return std::move(text_); }
+    QString take() const {
+        return QString(reinterpret_cast<const QChar*>(text_.data()),
+                       static_cast<qsizetype>(text_.size()));
+    }
 
   private:
     void space(char16_t c) {
@@ -166,7 +202,7 @@ class TextWriter {
             return;
         }
         if (!atLineStart_ && !breakPending_ && !afterSpace_) {
-            text_ += u' ';
+            text_.push_back(u' ');
             afterSpace_ = true;
         }
     }
@@ -196,7 +232,7 @@ class TextWriter {
 
     void content(char16_t c) {
         openLine();
-        text_ += QChar(c);
+        text_.push_back(c);
         blockHasContent_ = true;
         atLineStart_ = false;
         afterSpace_ = false;
@@ -206,14 +242,15 @@ class TextWriter {
 
     void openLine() {
         if (breakPending_) {
-            text_ += u'\n';
+            text_.push_back(u'\n');
             breakPending_ = false;
             atLineStart_ = true;
         }
         afterSpace_ = false;
     }
 
-    QString text_;
+    // Written a character at a time: std::u16string appends inline, QString does not.
+    std::u16string text_;
     qsizetype preformatted_ = 0;    // how many <pre> are open
     bool blockHasContent_ = false;  // something was written since the last block break
     bool breakPending_ = false;     // the next text begins a new line
@@ -301,17 +338,15 @@ class HtmlReader {
         if (!skipAttributes()) {
             return;
         }
-        if (const std::optional<std::size_t> block = blockOf(name)) {
-            blockTag(*block, closing);
-        } else {
-            apply(roleOf(name), closing, name);
+        if (const std::optional<std::size_t> element = elementOf(name)) {
+            apply(*element, closing, name);
         }
     }
 
     // An end tag of a block that is not open is none, as the reader of a page takes it:
     // a count of the open ones of each kind is all it needs of their nesting.
-    void blockTag(std::size_t block, bool closing) {
-        qsizetype& open = openBlocks_[block];
+    void blockTag(std::size_t element, bool closing) {
+        qsizetype& open = openBlocks_[element];
         if (closing && open == 0) {
             return;
         }
@@ -348,9 +383,12 @@ class HtmlReader {
         return html_[before] == u'=';
     }
 
-    void apply(Role role, bool closing, QStringView name) {
-        switch (role) {
+    void apply(std::size_t element, bool closing, QStringView name) {
+        switch (kElements[element].role) {
             case Role::Inline:
+                break;
+            case Role::Block:
+                blockTag(element, closing);
                 break;
             case Role::LineBreak:
                 // "</br>" is a line break to browsers too.
@@ -442,7 +480,7 @@ class HtmlReader {
     const QString& html_;
     qsizetype at_ = 0;
     TextWriter out_;
-    std::array<qsizetype, kBlockCount> openBlocks_{};
+    std::array<qsizetype, kElementCount> openBlocks_{};  // by element, blocks alone
 };
 
 }  // namespace
