@@ -38,17 +38,25 @@ QXmlStreamReader xmlReader(const QString& markup) {
     return QXmlStreamReader(isDocument ? markup : u"<field>"_s + markup + u"</field>"_s);
 }
 
-// The text of XML markup, a line break for each <br>; none when it is not well formed.
+// The text of XML markup, a line break for each <br>; none when it is not well formed
+// or nests too deep (Qt's XML reader keeps every open element, and is slow at it).
 // Read as a stream: Pango fields need nothing of the markup's structure.
 std::optional<QString> xmlPlainText(const QString& markup) {
     QXmlStreamReader reader = xmlReader(markup);
     QString text;
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
+                if (++depth > kMaxDepth) {
+                    return std::nullopt;
+                }
                 if (reader.name() == u"br") {
                     text += u'\n';
                 }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
                 break;
             case QXmlStreamReader::Characters:
                 text += reader.text();
