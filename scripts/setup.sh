@@ -36,10 +36,10 @@ KELAMOR_TEST_PACKAGES=(
 )
 
 # What scripts/bench runs beyond the build: dictd beside the program, the dictionaries
-# it reads, vmtouch to hold them in memory, and an X server without a screen for the
-# frame timer.
+# it reads, vmtouch to hold them in memory, an X server without a screen for the frame
+# timer, and python3 and GNU time for the importer's hostile inputs (bench/import_shapes.py).
 KELAMOR_BENCH_PACKAGES=(
-    dictd dictfmt dict-freedict-eng-tur dict-freedict-tur-eng vmtouch xvfb
+    dictd dictfmt dict-freedict-eng-tur dict-freedict-tur-eng vmtouch xvfb python3 time
 )
 
 kelamor_missing_packages() {

@@ -1,0 +1,230 @@
+#!/usr/bin/env python3
+# The importer against hostile inputs: builds each shape at a given size in a folder of
+# its own, runs the real kelamor-import on it, and prints one markdown row per shape with
+# its wall and CPU time, the time per 100 MB of input, its peak memory and its exit
+# status, judged against the rule that no input makes an import take more than 10 s per
+# 100 MB. A refusal (exit 1 with a message) is a fine outcome; a crash, a timeout or a
+# slow run is not.
+#
+#   import_shapes.py --importer PATH [--small] [--size MB] [--timeout S] [--only NAME...]
+import argparse
+import functools
+import gzip
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+MB = 1 << 20
+PIECE = 16 * MB  # the text of one entry or line where a shape has many
+
+
+def b64(number):
+    digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+    text = ""
+    while True:
+        text = digits[number % 64] + text
+        number //= 64
+        if number == 0:
+            return text
+
+
+def write(folder, name, data):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as out:
+        out.write(data)
+    return path
+
+
+def pieces(size, unit, make):
+    """Entries of `make(i, times)` text, `times` units each, up to `size` bytes in all."""
+    times = max(1, min(size, PIECE) // len(unit))
+    return [make(i, times) for i in range(max(1, size // (times * len(unit))))]
+
+
+def dictd(folder, texts, data_name="w.dict", compress=None):
+    index, data = b"", b""
+    for i, text in enumerate(texts):
+        index += b"kalem%d\t%s\t%s\n" % (i, b64(len(data)).encode(), b64(len(text)).encode())
+        data += text
+    write(folder, data_name, compress(data) if compress else data)
+    return [write(folder, "w.index", index), os.path.join(folder, data_name)]
+
+
+def stardict(folder, kind, texts, idx_gz=None):
+    index, data = b"", b""
+    for i, text in enumerate(texts):
+        index += b"kalem%d\0" % i + len(data).to_bytes(4, "big") + len(text).to_bytes(4, "big")
+        data += text
+    if idx_gz is not None:
+        index = idx_gz
+    write(folder, "w.idx.gz" if idx_gz else "w.idx", index)
+    write(folder, "w.dict", data)
+    header = ("StarDict's dict ifo file\nversion=2.4.2\nbookname=b\nwordcount=%d\n"
+              "idxfilesize=%d\nsametypesequence=%s\n" % (len(texts), len(index), kind))
+    return [write(folder, "w.ifo", header.encode())]
+
+
+def jsonl(folder, lines):
+    return [write(folder, "w.jsonl", b"".join(lines))]
+
+
+def gloss_line(i, gloss):
+    return b'{"word": "kalem%d", "lang_code": "tr", "pos": "noun", "senses": [{"glosses": ["%s"]}]}\n' % (i, gloss)
+
+
+@functools.cache
+def bomb_member():
+    """A gzip member of 1 GiB of zeros (about 1 MB): one flushed piece of deflate, repeated."""
+    zeros = bytes(MB)
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15)
+    piece = compressor.compress(zeros) + compressor.flush(zlib.Z_FULL_FLUSH)
+    crc = 0
+    for _ in range(1024):
+        crc = zlib.crc32(zeros, crc)
+    header = b"\x1f\x8b\x08\0\0\0\0\0\0\xff"
+    return header + piece * 1024 + b"\x03\0" + crc.to_bytes(4, "little") + (1 << 30).to_bytes(4, "little")
+
+
+def bomb_members(size):
+    return [bomb_member()] * max(1, size // len(bomb_member()))
+
+
+def gzip_bomb(folder, size, far):
+    """A text, then the bomb, then (far) a text at its end: the index asks for the texts."""
+    first, last = b"yazi araci\n", b"defter\n"
+    members = [gzip.compress(first)] + bomb_members(size) + ([gzip.compress(last)] if far else [])
+    index = b"kalem\tA\t%s\n" % b64(len(first)).encode()
+    if far:
+        at = len(first) + (len(members) - 2) * 1024 * MB
+        index += b"defter\t%s\t%s\n" % (b64(at).encode(), b64(len(last)).encode())
+    write(folder, "w.dict.gz", b"".join(members))
+    return [write(folder, "w.index", index), os.path.join(folder, "w.dict.gz")]
+
+
+SHAPES = {
+    "dictd header of repeated ' /'": lambda f, s: dictd(
+        f, pieces(s, b" /", lambda i, n: b"yazi" + b" /" * n + b"\naraci\n")),
+    "json: one word of many etymologies": lambda f, s: jsonl(f, [
+        b'{"word": "kok", "lang_code": "tr", "pos": "noun", "etymology_number": %d, '
+        b'"senses": [{"glosses": ["anlam %d"]}]}\n' % (i, i) for i in range(s // 100)]),
+    "json: unclosed {{": lambda f, s: jsonl(
+        f, pieces(s, b"{{", lambda i, n: gloss_line(i, b"{{" * n + b" son"))),
+    "json: unclosed [[": lambda f, s: jsonl(
+        f, pieces(s, b"[[", lambda i, n: gloss_line(i, b"[[" * n + b" son"))),
+    "json: wiki links nested deep": lambda f, s: jsonl(
+        f, pieces(s, b"[[]]", lambda i, n: gloss_line(i, b"[[" * n + b"x" + b"]]" * n))),
+    "json: one 64 MB line of unclosed brackets": lambda f, s: jsonl(
+        f, [b'{"word": "a", "senses": ' + b"[" * (min(s, 64 * MB) - 100) + b"\n"]),
+    "json: one 64 MB line, unclosed brackets in its gloss": lambda f, s: jsonl(
+        f, [gloss_line(0, b"{" * (min(s, 64 * MB) - 200) + b" son")]),
+    "json: NUL bytes (/dev/zero)": lambda f, s: jsonl(f, [bytes(s)]),
+    "stardict MediaWiki: unclosed {{ and [[": lambda f, s: stardict(
+        f, "w", pieces(s, b"{{[[", lambda i, n: b"{{" * n + b"[[" * n)),
+    "stardict Pango: nested past 256 levels": lambda f, s: stardict(
+        f, "g", pieces(s, b"<b></b>", lambda i, n: b"<b>" * n + b"x" + b"</b>" * n)),
+    "stardict XDXF: nested past 256 levels": lambda f, s: stardict(
+        f, "x", pieces(s, b"<def></def>", lambda i, n: b"<def>" * n + b"x" + b"</def>" * n)),
+    "stardict HTML: <b><i>x</i></b> repeated": lambda f, s: stardict(
+        f, "h", pieces(s, b"<b><i>x</i></b>", lambda i, n: b"<b><i>x</i></b>" * n)),
+    "stardict HTML: deep unclosed tags": lambda f, s: stardict(
+        f, "h", pieces(s, b"<div><b>", lambda i, n: b"<div><b>" * n + b"x")),
+    "stardict: NUL bytes as the data": lambda f, s: stardict(
+        f, "m", pieces(s, b"\0", lambda i, n: bytes(n))),
+    "stardict: a .idx.gz that inflates big": lambda f, s: stardict(
+        f, "m", [b"x"], idx_gz=b"".join(bomb_members(s))),
+    "gzip bomb (.dict.gz), the index asks for its start": lambda f, s: gzip_bomb(f, s, False),
+    "gzip bomb (.dict.gz), the index asks for its end": lambda f, s: gzip_bomb(f, s, True),
+}
+
+
+def run(importer, inputs, output, timeout):
+    """Wall and CPU seconds, peak RSS in MB, the exit status (or what ended it) and the
+    last line of the importer's messages. GNU time measures: a child of this (large)
+    process would count the memory it inherits in its peak."""
+    folder = os.path.dirname(output)
+    times, errors = os.path.join(folder, "time"), os.path.join(folder, "stderr")
+    start = time.monotonic()
+    with open(errors, "wb") as err:
+        child = subprocess.Popen(
+            ["/usr/bin/time", "-f", "%e %U %S %M %x", "-o", times, importer, *inputs, output],
+            stdout=subprocess.DEVNULL, stderr=err, start_new_session=True)
+        try:
+            child.wait(timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(child.pid, signal.SIGKILL)
+            child.wait()
+            return time.monotonic() - start, None, None, "timeout", ""
+    with open(times) as f:
+        lines = f.read().strip().splitlines()
+    wall, user, system, peak_kb, status = lines[-1].split()
+    wall, user, system, peak_kb, status = float(wall), float(user), float(system), int(peak_kb), int(status)
+    for line in lines:
+        if line.startswith("Command terminated by signal"):
+            status = -int(line.split()[-1])
+    with open(errors, "rb") as f:
+        message = [line for line in f.read().decode(errors="replace").splitlines()
+                   if line and not line.startswith("Command ")]
+    outcome = "exit %d" % status if status >= 0 else "signal %d" % -status
+    if os.path.exists(output):
+        os.unlink(output)
+    return wall, user + system, peak_kb / 1024, outcome, message[-1] if message else ""
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--importer", required=True)
+    parser.add_argument("--small", action="store_true", help="about 10 MB of input per shape")
+    parser.add_argument("--size", type=float, help="MB of input per shape (default 100)")
+    parser.add_argument("--timeout", type=float, help="seconds a run may take (default 6 times the rule's)")
+    parser.add_argument("--only", nargs="*", help="shapes whose name holds one of these")
+    parser.add_argument("--messages", action="store_true", help="print each run's last message")
+    args = parser.parse_args()
+    size = int((args.size or (10 if args.small else 100)) * MB)
+    timeout = args.timeout or max(20, 60 * size / (100 * MB))
+
+    print("Load average (1, 5, 15 min) at the start: %s; %d cores" % (loadavg(), os.cpu_count()))
+    print()
+    print("| shape | input MB | wall s | CPU s | s per 100 MB | peak RSS MB | exit | result |")
+    print("|---|---|---|---|---|---|---|---|")
+    failures = 0
+    for name, build in SHAPES.items():
+        if args.only and not any(part in name for part in args.only):
+            continue
+        folder = tempfile.mkdtemp(prefix="kelamor-shape-")
+        try:
+            inputs = build(folder, size)
+            input_mb = sum(os.path.getsize(p) for p in listdir_paths(folder)) / MB
+            wall, cpu, peak, outcome, message = run(
+                args.importer, inputs, os.path.join(folder, "out.mdb"), timeout)
+        finally:
+            shutil.rmtree(folder)
+        per_100 = wall / input_mb * 100 if input_mb else 0
+        sound = outcome in ("exit 0", "exit 1") and per_100 <= 10
+        failures += not sound
+        figure = lambda value, form: "-" if value is None else form % value
+        print("| %s | %.1f | %.1f | %s | %.1f | %s | %s | %s |" % (
+            name, input_mb, wall, figure(cpu, "%.1f"), per_100, figure(peak, "%.0f"), outcome,
+            "pass" if sound else "FAIL"), flush=True)
+        if args.messages and message:
+            print("|   | %s |||||||" % message[:160].replace("|", "\\|"), flush=True)
+    print()
+    print("Load average at the end: %s" % loadavg())
+    return 1 if failures else 0
+
+
+def loadavg():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def listdir_paths(folder):
+    return [os.path.join(folder, name) for name in os.listdir(folder)]
+
+
+if __name__ == "__main__":
+    sys.exit(main())
