@@ -63,29 +63,32 @@ QString collapsed(QStringView raw, TextShape shape) {
     if (shape == TextShape::Wrapped) {
         return raw.toString().simplified();
     }
-    QString text;
-    text.reserve(raw.size());
-    const auto lineStarted = [&] { return !text.isEmpty() && text.back() != u'\n'; };
+    // Every character written stands for one of the raw text or more: the text fits.
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar* const begin = text.data();
+    QChar* out = begin;
+    const auto lineStarted = [&] { return out != begin && out[-1] != u'\n'; };
     bool space = false;  // spaces since the line's last other character
     for (const QChar c : raw) {
         if (c == u'\n') {
             if (lineStarted()) {
-                text += u'\n';
+                *out++ = u'\n';
             }
             space = false;
         } else if (c.isSpace()) {
             space = true;
         } else {
             if (space && lineStarted()) {
-                text += u' ';
+                *out++ = u' ';
             }
             space = false;
-            text += c;
+            *out++ = c;
         }
     }
-    if (text.endsWith(u'\n')) {
-        text.chop(1);
+    if (out != begin && out[-1] == u'\n') {
+        --out;
     }
+    text.truncate(out - begin);
     return text;
 }
 
