@@ -27,7 +27,7 @@ enum class Role {
     LineBreak,     // <br>: a line feed
     Rule,          // <hr>: a block of its own, an empty line
     Preformatted,  // <pre>: a block whose spaces and line feeds stay
-    Hidden,        // <script>, <style>, <title>: its content is raw text, and no text
+    Hidden,        // <script>, <style>, <title>: its content (raw text) is left out
 };
 
 struct Element {
