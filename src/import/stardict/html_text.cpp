@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -134,7 +133,9 @@ bool isTagSpace(QChar c) {
 // The plain text being written: where a line or block breaks, where spaces collapse.
 class TextWriter {
   public:
-    explicit TextWriter(qsizetype capacity) { text_.reserve(static_cast<std::size_t>(capacity)); }
+    // The text of an HTML is no longer than the HTML: the capacity to start with.
+    explicit TextWriter(qsizetype capacity)
+        : text_(std::max<qsizetype>(capacity, 16), Qt::Uninitialized), data_(text_.data()) {}
 
     // A character of the text; spaces collapse, but for those of preformatted text and
     // no-break spaces, which become plain spaces that stay.
@@ -164,7 +165,7 @@ class TextWriter {
 
     void lineBreak() {
         openLine();
-        text_.push_back(u'\n');
+        put(u'\n');
         blockHasContent_ = true;
         atLineStart_ = true;
     }
@@ -190,19 +191,30 @@ class TextWriter {
         }
     }
 
-    QString take() const {
-        return QString(reinterpret_cast<const QChar*>(text_.data()),
-                       static_cast<qsizetype>(text_.size()));
+    QString take() {
+        text_.truncate(length_);
+        data_ = nullptr;
+        return std::move(text_);
     }
 
   private:
+    // Written a character at a time into a text of its own size, which QString's
+    // appends are slow at; it grows all the same should the text outgrow it.
+    void put(char16_t c) {
+        if (length_ == text_.size()) {
+            text_.resize(2 * text_.size());
+            data_ = text_.data();
+        }
+        data_[length_++] = QChar(c);
+    }
+
     void space(char16_t c) {
         if (preformatted_ > 0) {
             preformattedSpace(c);
             return;
         }
         if (!atLineStart_ && !breakPending_ && !afterSpace_) {
-            text_.push_back(u' ');
+            put(u' ');
             afterSpace_ = true;
         }
     }
@@ -232,7 +244,7 @@ class TextWriter {
 
     void content(char16_t c) {
         openLine();
-        text_.push_back(c);
+        put(c);
         blockHasContent_ = true;
         atLineStart_ = false;
         afterSpace_ = false;
@@ -242,15 +254,16 @@ class TextWriter {
 
     void openLine() {
         if (breakPending_) {
-            text_.push_back(u'\n');
+            put(u'\n');
             breakPending_ = false;
             atLineStart_ = true;
         }
         afterSpace_ = false;
     }
 
-    // Written a character at a time: std::u16string appends inline, QString does not.
-    std::u16string text_;
+    QString text_;
+    QChar* data_;
+    qsizetype length_ = 0;          // of text_, the characters written
     qsizetype preformatted_ = 0;    // how many <pre> are open
     bool blockHasContent_ = false;  // something was written since the last block break
     bool breakPending_ = false;     // the next text begins a new line
