@@ -128,5 +128,22 @@ TEST(FieldText, OneLinePreambleOfAnArticleIsItsHeaderNote) {
               (QStringList{u"|ka-lem|s. m.\nEski.\nYazı aracı.|"_s, u"||İş.|"_s}));
 }
 
+// A field far longer than the pieces that Qt's XML reader is given at a time: surrogate
+// pairs, references and elements fall across the pieces' edges and are read whole.
+TEST(FieldText, LongXmlIsReadWholeAcrossItsPieces) {
+    constexpr int kUnits = 40'000;
+    const QString unit = u"<b>\U0001F600 a&amp;b</b> <i>\u00e7</i>\n"_s;
+    const FieldMeaning pango = meaningOf(Markup::Pango, u"kalem"_s, unit.repeated(kUnits));
+    EXPECT_FALSE(pango.readLeniently);
+    ASSERT_EQ(pango.senses.size(), 1u);
+    EXPECT_TRUE(pango.senses.front().meaning ==
+                u"\U0001F600 a&b \u00e7\n"_s.repeated(kUnits).trimmed());
+    const FieldMeaning xdxf = meaningOf(Markup::Xdxf, u"kalem"_s, unit.repeated(kUnits));
+    EXPECT_FALSE(xdxf.readLeniently);
+    ASSERT_EQ(xdxf.senses.size(), 1u);
+    EXPECT_TRUE(xdxf.senses.front().meaning ==
+                u"\U0001F600 a&b \u00e7 "_s.repeated(kUnits).trimmed());
+}
+
 }  // namespace
 }  // namespace kelamor::stardict
