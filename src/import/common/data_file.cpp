@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace kelamor::importer {
@@ -164,15 +165,11 @@ DataFile::DataFile(const QString& path) : path_(path), file_(path) {
         }
         checkChunks(littleEndian32(trailer, 0), littleEndian32(trailer, 4));
     } else if (isGzip(head)) {
-        // Without a table the file is a stream, inflated once now to learn its size and
-        // check it.
+        // Without a table the file is a stream, inflated once as its entries are read:
+        // its size and CRC-32 are known at its end, which readToTheEnd() reaches.
         gzip_ = true;
+        mostUnread_ = std::max(kLargestPiece, kUnreadPerCompressedByte * file_.size());
         restartStream();
-        std::vector<char> piece(kStreamPiece);
-        while (const std::size_t got = stream_->read(piece.data(), piece.size())) {
-            size_ += static_cast<qint64>(got);
-        }
-        stream_.reset();
     } else {
         size_ = file_.size();
     }
@@ -235,23 +232,22 @@ QByteArray DataFile::chunk(qsizetype index) {
     return out;
 }
 
+std::optional<qint64> DataFile::knownSize() const {
+    return gzip_ ? std::nullopt : std::optional<qint64>(size_);
+}
+
 void DataFile::restartStream() {
     stream_ = openByteSource(path_);
     streamAt_ = 0;
     window_.clear();
+    windowFront_ = 0;
     windowStart_ = 0;
+    unread_ = 0;
 }
 
-// The stream is read forward: the bytes of the last entry stay (an entry may share bytes
-// with the one before it), at most the longest entry's, and what lies before them is
-// read again only for an offset behind them.
-QByteArray DataFile::readStream(qint64 offset, qint64 length) {
-    if (!stream_ || offset < windowStart_) {
-        restartStream();
-    }
-    const qint64 dropped = std::min<qint64>(offset - windowStart_, window_.size());
-    window_.remove(0, dropped);
-    windowStart_ += dropped;
+// Inflates the stream up to `offset` (or its end), keeping none of it: these bytes are
+// no entry's, and count against what the file may inflate to unread.
+void DataFile::skipStreamTo(qint64 offset) {
     std::vector<char> skipped;
     while (streamAt_ < offset) {
         skipped.resize(std::min<qint64>(kStreamPiece, offset - streamAt_));
@@ -260,7 +256,39 @@ QByteArray DataFile::readStream(qint64 offset, qint64 length) {
             break;
         }
         streamAt_ += static_cast<qint64>(got);
-        windowStart_ = streamAt_;
+        unread_ += static_cast<qint64>(got);
+        if (unread_ > mostUnread_) {
+            fail(path_.toStdString() + ": what no entry reads of the data inflates to more than " +
+                 std::to_string(mostUnread_ >> 20) + " MB, " +
+                 std::to_string(kUnreadPerCompressedByte) +
+                 " times the file's size: no dictionary's text compresses so well (a " +
+                 "compression bomb?); the file is not read further");
+        }
+    }
+    window_.clear();
+    windowFront_ = 0;
+    windowStart_ = streamAt_;
+}
+
+// The stream is read forward, once, for entries asked in the order of their offsets:
+// the bytes of the last entry stay (an entry may share bytes with the one before it),
+// and what lies before them is inflated again only for an offset behind them.
+QByteArray DataFile::readStream(qint64 offset, qint64 length) {
+    if (offset < windowStart_) {
+        restartStream();
+    }
+    // 1. Forget what lies before the entry; the window is moved to the front of its
+    // buffer once half of it is forgotten, so that an entry costs its own length.
+    const qint64 dropped = std::min(offset, streamAt_) - windowStart_;
+    windowFront_ += static_cast<qsizetype>(dropped);
+    windowStart_ += dropped;
+    if (windowFront_ > window_.size() / 2) {
+        window_.remove(0, windowFront_);
+        windowFront_ = 0;
+    }
+    // 2. Inflate up to the entry, and then the part of it that is not held yet.
+    if (streamAt_ < offset) {
+        skipStreamTo(offset);
     }
     while (windowStart_ == offset && streamAt_ < offset + length) {
         const qsizetype used = window_.size();
@@ -274,10 +302,17 @@ QByteArray DataFile::readStream(qint64 offset, qint64 length) {
         streamAt_ += static_cast<qint64>(got);
     }
     if (windowStart_ != offset || streamAt_ < offset + length) {
-        fail(path_.toStdString() + ": offset " + std::to_string(offset) +
-             ": the data end before the entry does (the file changed while it was read?)");
+        fail(path_.toStdString() + ": offset " + std::to_string(offset) + ", length " +
+             std::to_string(length) + ": the entry runs past the end of the data (" +
+             std::to_string(streamAt_) + " bytes uncompressed)");
     }
-    return window_.first(length);
+    return window_.sliced(windowFront_, length);
+}
+
+void DataFile::readToTheEnd() {
+    if (gzip_) {
+        skipStreamTo(std::numeric_limits<qint64>::max());
+    }
 }
 
 QByteArray DataFile::read(qint64 offset, qint64 length) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace kelamor::importer {
@@ -31,20 +32,26 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what);
 // (StepFailed) naming the file when it cannot be read or is damaged.
 QByteArray readUncompressed(const QString& path, qint64 limit);
 
+// How far the data that no entry reads may inflate, for each byte of a gzip file: well
+// beyond any dictionary's text (which deflates to a third or a fifth), far below a bomb
+// (a deflated run of zeros inflates a thousandfold).
+constexpr qint64 kUnreadPerCompressedByte = 32;
+
 class DataFile {
   public:
-    // Opens the file and checks it whole before anything is read of it: a dictzip file
+    // Opens the file. A dictzip file is checked whole before anything is read of it,
     // chunk by chunk (each chunk must inflate to its length and the whole to the CRC-32
-    // and the size of the file's trailer), a gzip file by inflating it once to its end
-    // (zlib checks each member's CRC). Fails (StepFailed) naming the file and the
-    // damaged chunk or the offset of the damage.
+    // and the size of the file's trailer); a gzip file without the table is read as one
+    // stream, once, as far as its entries ask, and checked by readToTheEnd(). Fails
+    // (StepFailed) naming the file and the damaged chunk or the offset of the damage.
     explicit DataFile(const QString& path);
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
     ~DataFile();
 
-    // The uncompressed size of the data.
-    qint64 size() const { return size_; }
+    // The uncompressed size of the data, where it is known before reading: not for a
+    // gzip stream, whose size only its end tells.
+    std::optional<qint64> knownSize() const;
 
     // False for a gzip file without dictzip's random-access table, which is inflated
     // from its start again for each read behind the last: its reader reads in the
@@ -52,13 +59,22 @@ class DataFile {
     bool readsInAnyOrder() const { return !gzip_; }
 
     // `length` bytes of the uncompressed data from `offset`, which the caller has
-    // checked against size(). Fails naming the file and the offset in it.
+    // checked against knownSize() where there is one. Fails naming the file and the
+    // offset in it, also for an entry that a gzip stream ends before.
     QByteArray read(qint64 offset, qint64 length);
+
+    // Reads a gzip stream on from its last entry to its end, so that zlib checks each
+    // member's CRC-32 and size; nothing to do for other data. Fails naming the file
+    // when the data are damaged, or when what no entry reads inflates to more than
+    // kUnreadPerCompressedByte times the file's size (no dictionary's text compresses
+    // so well: a bomb of zeros does).
+    void readToTheEnd();
 
   private:
     QByteArray chunk(qsizetype index);
     void checkChunks(quint32 crc, quint32 sizeModulo);
     void restartStream();
+    void skipStreamTo(qint64 offset);
     QByteArray readStream(qint64 offset, qint64 length);
 
     QString path_;
@@ -72,9 +88,12 @@ class DataFile {
     // A gzip file without the table: a stream and where it stands.
     bool gzip_ = false;
     std::unique_ptr<ByteSource> stream_;
-    qint64 streamAt_ = 0;  // the bytes inflated so far
-    QByteArray window_;    // the last bytes read, from windowStart_ to streamAt_
+    qint64 streamAt_ = 0;        // the bytes inflated so far
+    QByteArray window_;          // the last bytes read, from windowStart_ to streamAt_ ...
+    qsizetype windowFront_ = 0;  // ... from this index of window_ on
     qint64 windowStart_ = 0;
+    qint64 unread_ = 0;  // bytes inflated that no entry asked for
+    qint64 mostUnread_ = 0;
 };
 
 // The order to read an index's entries in (each with an `offset`): the index's own, or
