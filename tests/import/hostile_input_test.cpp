@@ -126,6 +126,12 @@ TEST(HostileMarkup, StardictFieldsOfDeepOrUnclosedMarkupAreReadInOnePass) {
     ASSERT_EQ(xdxf.senses.size(), 1u);
     EXPECT_EQ(xdxf.senses.front().meaning, u"yazı aracı"_s);
     EXPECT_TRUE(xdxf.readLeniently);
+    const stardict::FieldMeaning pango = stardict::meaningOf(
+        stardict::Markup::Pango, u"kalem"_s,
+        QString::fromStdString(repeated("<b>", kDeep) + "kalın" + repeated("</b>", kDeep)));
+    ASSERT_EQ(pango.senses.size(), 1u);
+    EXPECT_EQ(pango.senses.front().meaning, u"kalın"_s);
+    EXPECT_TRUE(pango.readLeniently);
 }
 
 TEST(HostileMarkup, LongHtmlKeepsItsLinesAndSpaces) {

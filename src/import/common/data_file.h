@@ -35,7 +35,7 @@ QByteArray readUncompressed(const QString& path, qint64 limit);
 // How far the data that no entry reads may inflate, for each byte of a gzip file: well
 // beyond any dictionary's text (which deflates to a third or a fifth), far below a bomb
 // (a deflated run of zeros inflates a thousandfold).
-constexpr qint64 kUnreadPerCompressedByte = 32;
+constexpr qint64 kUnreadPerCompressedByte = 16;
 
 class DataFile {
   public:

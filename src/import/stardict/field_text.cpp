@@ -38,17 +38,26 @@ QXmlStreamReader xmlReader(const QString& markup) {
     return QXmlStreamReader(isDocument ? markup : u"<field>"_s + markup + u"</field>"_s);
 }
 
-// The text of XML markup, a line break for each <br>; none when it is not well formed.
-// Read as a stream: Pango fields need nothing of the markup's structure.
+// The text of XML markup, a line break for each <br>; none when it is not well formed
+// or nests too deep (the XML reader keeps every open element: markup nested millions
+// deep costs it many times its text), as the tree below is. Read as a stream: Pango
+// fields need nothing of the markup's structure.
 std::optional<QString> xmlPlainText(const QString& markup) {
     QXmlStreamReader reader = xmlReader(markup);
     QString text;
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
                 if (reader.name() == u"br") {
                     text += u'\n';
                 }
+                if (++depth > kMaxDepth) {
+                    return std::nullopt;
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
                 break;
             case QXmlStreamReader::Characters:
                 text += reader.text();
