@@ -148,6 +148,7 @@ void readDictzip(QByteArrayView bytes) {
         require(data.read(0, length).size() == length, "a read gives the bytes asked for");
         require(data.read(*size - length, length).size() == length, "so does the end's");
         require(data.read(*size, 0).isEmpty(), "nothing past the end");
+        data.readToTheEnd();
     });
     if (failure) {
         require(namesTheFile(failure, "fuzz.dict.dz"), "damaged data names its file");

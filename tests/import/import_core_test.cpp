@@ -208,6 +208,51 @@ TEST(ImportCore, PlainGzipDataIsReadOnceAndCheckedToItsEnd) {
     }
 }
 
+// The chunks of a dictzip file are inflated as entries ask for them, and those that no
+// entry reads only for the check against the trailer, within the same bound.
+TEST(ImportCore, DictzipChunksThatNoEntryReadsAreCheckedWithinBounds) {
+    const ChunkedData built = chunkedData(12);
+    using Entries = std::vector<std::tuple<QByteArray, qint64, qint64>>;
+    const Entries first(built.entries.begin(), built.entries.begin() + 1);
+    const QByteArray good = testing::dictzipInChunks(built.data, 64);
+    QByteArray badCrc = good;
+    badCrc[good.size() - 8] = static_cast<char>(badCrc[good.size() - 8] ^ 0x01);
+    // The last chunk damaged, which the entry does not read.
+    const std::vector<qsizetype> starts = testing::dictzipChunkStarts(good);
+    QByteArray badLast = good;
+    badLast[starts[starts.size() - 2]] = static_cast<char>(0xff);
+    const QByteArray zeros =
+        testing::dictzipInChunks(built.data + QByteArray(80 << 20, '\0'), 58315);
+    const struct {
+        const char* name;
+        QByteArray data;
+        QString message;  // empty: imported
+    } cases[] = {
+        {"sound", good, {}},
+        {"checksum", badCrc, u"words.dict.dz: the data do not match the CRC-32"_s},
+        {"an unread chunk", badLast,
+         u"words.dict.dz: offset %1 (chunk 8 of 8)"_s.arg(starts[starts.size() - 2])},
+        {"zeros behind", zeros,
+         u"words.dict.dz: what no entry reads of the data inflates to more than 64 MB"_s},
+    };
+    for (const auto& c : cases) {
+        const DictdFixture fixture({{u"x"_s, u"y"_s}}, DictCompression::Dictzip);
+        fixture.overwrite(fixture.indexPath(), indexOf(first));
+        fixture.overwrite(fixture.dataPath(), c.data);
+        const QString output = fixture.filePath(u"out.mdb"_s);
+        const ToolRun run = runTool({fixture.indexPath(), output});
+        if (c.message.isEmpty()) {
+            ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
+            EXPECT_EQ(meaningsOf(output),
+                      QStringList{u"söz0=the meaning of word 0 ................."_s});
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.index"_s})) << c.name;
+    }
+}
+
 TEST(ImportCore, EachWrongInputIsToldInTheUsersTerms) {
     const DictdFixture dictd({{u"ayva"_s, u"quince\n"_s}}, DictCompression::Dictzip);
     const testing::StardictFixture stardict({{"kuş", testing::field('m', "bird")}},

@@ -11,6 +11,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kelamor::importer {
@@ -32,18 +33,18 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what);
 // (StepFailed) naming the file when it cannot be read or is damaged.
 QByteArray readUncompressed(const QString& path, qint64 limit);
 
-// How far the data that no entry reads may inflate, for each byte of a gzip file: well
-// beyond any dictionary's text (which deflates to a third or a fifth), far below a bomb
-// (a deflated run of zeros inflates a thousandfold).
+// How far the data that no entry reads may inflate, for each byte of a compressed file:
+// well beyond any dictionary's text (which deflates to a third or a fifth), far below a
+// bomb (a deflated run of zeros inflates a thousandfold).
 constexpr qint64 kUnreadPerCompressedByte = 16;
 
 class DataFile {
   public:
-    // Opens the file. A dictzip file is checked whole before anything is read of it,
-    // chunk by chunk (each chunk must inflate to its length and the whole to the CRC-32
-    // and the size of the file's trailer); a gzip file without the table is read as one
-    // stream, once, as far as its entries ask, and checked by readToTheEnd(). Fails
-    // (StepFailed) naming the file and the damaged chunk or the offset of the damage.
+    // Opens the file. A dictzip file is read a chunk at a time, each chunk checked as it
+    // is inflated (it must inflate to its length); a gzip file without the table is read
+    // as one stream, once, as far as its entries ask. readToTheEnd() checks the whole
+    // against the CRC-32 and the size of the file's trailer. Fails (StepFailed) naming
+    // the file and the damaged chunk or the offset of the damage.
     explicit DataFile(const QString& path);
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
@@ -63,16 +64,20 @@ class DataFile {
     // offset in it, also for an entry that a gzip stream ends before.
     QByteArray read(qint64 offset, qint64 length);
 
-    // Reads a gzip stream on from its last entry to its end, so that zlib checks each
-    // member's CRC-32 and size; nothing to do for other data. Fails naming the file
-    // when the data are damaged, or when what no entry reads inflates to more than
+    // Checks the data against the trailer of a compressed file, after the last entry is
+    // read: reads a gzip stream on to its end, so that zlib checks each member's CRC-32
+    // and size, and inflates the dictzip chunks that no entry read, for the CRC-32 of
+    // them all; nothing to do for plain data. Fails naming the file when the data are
+    // damaged, or when what no entry reads inflates to more than
     // kUnreadPerCompressedByte times the file's size (no dictionary's text compresses
     // so well: a bomb of zeros does).
     void readToTheEnd();
 
   private:
     QByteArray chunk(qsizetype index);
-    void checkChunks(quint32 crc, quint32 sizeModulo);
+    qint64 sizeOfChunks(quint32 sizeModulo) const;
+    void checkChunks();
+    std::string unreadTooLarge() const;
     void restartStream();
     void skipStreamTo(qint64 offset);
     QByteArray readStream(qint64 offset, qint64 length);
@@ -85,6 +90,8 @@ class DataFile {
     std::vector<qint64> chunkStarts_;  // one more than the chunks: the end of the last
     qsizetype cachedIndex_ = -1;
     QByteArray cached_;
+    std::vector<std::optional<quint32>> chunkCrcs_;  // of each chunk once it is inflated
+    quint32 trailerCrc_ = 0;
     // A gzip file without the table: a stream and where it stands.
     bool gzip_ = false;
     std::unique_ptr<ByteSource> stream_;
