@@ -103,17 +103,28 @@ class DataFile {
     qint64 mostUnread_ = 0;
 };
 
+// The entries (each with an `offset`) in the order of their offsets, the index's among
+// equal ones: in this order every compressed chunk or stretch of a stream is inflated
+// once, however the index orders its entries.
+template <class Entry>
+std::vector<std::size_t> offsetOrder(const std::vector<Entry>& entries) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].offset < entries[b].offset;
+    });
+    return order;
+}
+
 // The order to read an index's entries in (each with an `offset`): the index's own, or
 // the data's for data read as a stream, so that the stream is inflated once.
 template <class Entry>
 std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, const DataFile& data) {
+    if (!data.readsInAnyOrder()) {
+        return offsetOrder(entries);
+    }
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (!data.readsInAnyOrder()) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return entries[a].offset < entries[b].offset;
-        });
-    }
     return order;
 }
 

@@ -363,11 +363,12 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
 
     // All entries are read before any is written: what a tag's letters mean, which
     // words are the dictionary's and how it writes its headwords' case depend on the
-    // whole dictionary. The data is read in the order it lies in the file, the entries
-    // kept in the order of the index.
+    // whole dictionary. The data is read in the order it lies in the file (each chunk of
+    // a dictzip file inflated once, whatever the index's order), the entries kept in the
+    // order of the index.
     std::vector<std::optional<Entry>> read(entries.size());
     ImportCounts counts;
-    for (const std::size_t i : importer::readingOrder(entries, data)) {
+    for (const std::size_t i : importer::offsetOrder(entries)) {
         const IndexEntry& entry = entries[i];
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
