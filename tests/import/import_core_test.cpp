@@ -178,8 +178,7 @@ TEST(ImportCore, PlainGzipDataIsReadOnceAndCheckedToItsEnd) {
         QString message;  // empty: imported
     } cases[] = {
         {"a short unread rest", firstFour, good + zeros, {}},
-        {"checksum", firstFour, badCrc, u"words.dict.dz: offset "_s},
-        {"checksum's words", firstFour, badCrc, u"(incorrect data check)"_s},
+        {"checksum", firstFour, badCrc, u"(incorrect data check)"_s},
         {"size", firstFour, badSize, u"(incorrect length check)"_s},
         {"cut", firstFour, good.chopped(4), u"the compressed data end too early"_s},
         {"past the end", pastTheEnd, good,
@@ -203,6 +202,8 @@ TEST(ImportCore, PlainGzipDataIsReadOnceAndCheckedToItsEnd) {
             continue;
         }
         EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(u"words.dict.dz: "_s))
+            << c.name << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
         EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.index"_s})) << c.name;
     }
