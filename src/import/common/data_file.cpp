@@ -201,8 +201,9 @@ qint64 DataFile::sizeOfChunks(quint32 sizeModulo) const {
 std::string DataFile::unreadTooLarge() const {
     return path_.toStdString() + ": what no entry reads of the data inflates to more than " +
            std::to_string(mostUnread_ >> 20) + " MB, the most for a file of its size (" +
-           std::to_string(kUnreadPerCompressedByte) +
-           " times its size, 64 MB at least): no dictionary's text compresses so well (a " +
+           std::to_string(kUnreadPerCompressedByte) + " times its size, " +
+           std::to_string(kLargestPiece >> 20) +
+           " MB at least): no dictionary's text compresses so well (a " +
            "compression bomb?); the file is not read further";
 }
 
