@@ -126,6 +126,9 @@ def dictzip_bomb(folder, size):
     return [write(folder, "w.index", b"kalem\tA\tK\n"), os.path.join(folder, "w.dict.dz")]
 
 
+HTML_ATTRIBUTES = b"<span a=\"1>\" b='>' c=d e>x"
+HTML_REFERENCES = b"&eacute;&#x131;&amp;&#305;&unknown;"
+
 SHAPES = {
     "dictd header of repeated ' /'": lambda f, s: dictd(
         f, pieces(s, b" /", lambda i, n: b"yazi" + b" /" * n + b"\naraci\n")),
@@ -153,6 +156,20 @@ SHAPES = {
         f, "h", pieces(s, b"<b><i>x</i></b>", lambda i, n: b"<b><i>x</i></b>" * n)),
     "stardict HTML: deep unclosed tags": lambda f, s: stardict(
         f, "h", pieces(s, b"<div><b>", lambda i, n: b"<div><b>" * n + b"x")),
+    "stardict HTML: stray end tags in deep unclosed nesting": lambda f, s: stardict(
+        f, "h", pieces(s, b"<b>x</i>", lambda i, n: b"<b>x</i>" * n)),
+    "stardict HTML: deep unclosed tables": lambda f, s: stardict(
+        f, "h", pieces(s, b"<table><tr><td>", lambda i, n: b"<table><tr><td>" * n + b"x")),
+    "stardict HTML: <br> storm": lambda f, s: stardict(
+        f, "h", pieces(s, b"<br>", lambda i, n: b"<br>" * n)),
+    "stardict HTML: a paragraph and a list item a word": lambda f, s: stardict(
+        f, "h", pieces(s, b"<p>x<li>y", lambda i, n: b"<p>x<li>y" * n)),
+    "stardict HTML: many attributes, '>' in quotes": lambda f, s: stardict(
+        f, "h", pieces(s, HTML_ATTRIBUTES, lambda i, n: HTML_ATTRIBUTES * n)),
+    "stardict HTML: character references": lambda f, s: stardict(
+        f, "h", pieces(s, HTML_REFERENCES, lambda i, n: HTML_REFERENCES * n)),
+    "stardict HTML: comments, and unclosed declarations": lambda f, s: stardict(
+        f, "h", pieces(s, b"<!-- c -->x<!", lambda i, n: b"<!-- c -->x<!" * n)),
     "stardict: NUL bytes as the data": lambda f, s: stardict(
         f, "m", pieces(s, b"\0", lambda i, n: bytes(n))),
     "stardict: a .idx.gz that inflates big": lambda f, s: stardict(

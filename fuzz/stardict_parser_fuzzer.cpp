@@ -1,15 +1,16 @@
 // The StarDict importer's reading of untrusted files: the .ifo header, the .idx word
 // list, the .syn synonym list, a word's data split into fields, a field's markup turned
-// into senses, and a dictzip file's chunk table with the data read through it.
+// into senses (and the HTML reader on the same text), and a dictzip file's chunk table
+// with the data read through it.
 //
 // Input: a byte that picks the part, then the rest: the whole file for the header, the
 // index (the picking byte's next bit choosing 32 or 64-bit offsets), the synonyms and
 // the dictzip file; for the fields, a sametypesequence (empty for none), the unit
 // separator (0x1F) and the word's data; for the markup, a type letter and the text.
-#include "fuzz_application.h"
 #include "fuzz_input.h"
 #include "import/common/data_file.h"
 #include "import/stardict/field_text.h"
+#include "import/stardict/html_text.h"
 #include "import/stardict/stardict_fields.h"
 #include "import/stardict/stardict_files.h"
 #include "platform/steps.h"
@@ -104,6 +105,17 @@ void splitFields(QByteArrayView bytes) {
     }
 }
 
+bool hasLoneSurrogate(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void readMarkup(QByteArrayView bytes) {
     if (bytes.isEmpty()) {
         return;
@@ -112,12 +124,16 @@ void readMarkup(QByteArrayView bytes) {
     if (!markup) {
         return;
     }
-    kelamor::fuzz::ensureApplication();
+    const QString text = QString::fromUtf8(bytes.sliced(1));
     const stardict::FieldMeaning meaning =
-        stardict::meaningOf(*markup, QStringLiteral("kalem"), QString::fromUtf8(bytes.sliced(1)));
+        stardict::meaningOf(*markup, QStringLiteral("kalem"), text);
     for (const kelamor::SenseRecord& sense : meaning.senses) {
         require(sense.meaning == sense.meaning.trimmed(), "a meaning has no spaces at its ends");
     }
+    // The HTML reader, which every markup that is not well formed goes through.
+    const QString plain = stardict::htmlPlainText(text);
+    require(plain.size() <= text.size(), "the text of HTML is no longer than the HTML");
+    require(!hasLoneSurrogate(plain), "references decode to whole characters");
 }
 
 // The data goes through a file, the only way the importer reads it.

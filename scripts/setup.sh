@@ -10,7 +10,7 @@ KELAMOR_BUILD="${KELAMOR_BUILD:-$KELAMOR_ROOT/build}"
 KELAMOR_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qt6-base-dev libgl-dev qt6-translations-l10n
-    libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev xz-utils
+    libsqlite3-dev sqlite3 libicu-dev zlib1g-dev liblzma-dev libsimdjson-dev libxml2-dev xz-utils
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     # The frame timer among the benchmarks: keys through XTest, frames by DAMAGE.
     libx11-dev libxtst-dev libxdamage-dev

@@ -119,19 +119,21 @@ TEST(HostileMarkup, StardictFieldsOfDeepOrUnclosedMarkupAreReadInOnePass) {
     EXPECT_EQ(meaning(stardict::Markup::Html, repeated("<table><tr><td>", 2000) + "hücre" +
                                                   repeated("</td></tr></table>", 2000)),
               u"hücre"_s);
-    const stardict::FieldMeaning xdxf =
-        stardict::meaningOf(stardict::Markup::Xdxf, u"kalem"_s,
-                            QString::fromStdString(repeated("<def>", kDeep) + "yazı aracı" +
-                                                   repeated("</def>", kDeep)));
-    ASSERT_EQ(xdxf.senses.size(), 1u);
-    EXPECT_EQ(xdxf.senses.front().meaning, u"yazı aracı"_s);
-    EXPECT_TRUE(xdxf.readLeniently);
-    const stardict::FieldMeaning pango = stardict::meaningOf(
-        stardict::Markup::Pango, u"kalem"_s,
-        QString::fromStdString(repeated("<b>", kDeep) + "kalın" + repeated("</b>", kDeep)));
-    ASSERT_EQ(pango.senses.size(), 1u);
-    EXPECT_EQ(pango.senses.front().meaning, u"kalın"_s);
-    EXPECT_TRUE(pango.readLeniently);
+    struct Deep {
+        stardict::Markup markup;
+        const char* open;
+        const char* close;
+    };
+    for (const Deep& deep : {Deep{stardict::Markup::Xdxf, "<def>", "</def>"},
+                             Deep{stardict::Markup::Pango, "<b>", "</b>"}}) {
+        const stardict::FieldMeaning read =
+            stardict::meaningOf(deep.markup, u"kalem"_s,
+                                QString::fromStdString(repeated(deep.open, kDeep) + "yazı aracı" +
+                                                       repeated(deep.close, kDeep)));
+        ASSERT_EQ(read.senses.size(), 1u) << deep.open;
+        EXPECT_EQ(read.senses.front().meaning, u"yazı aracı"_s) << deep.open;
+        EXPECT_TRUE(read.readLeniently) << deep.open;
+    }
 }
 
 TEST(HostileMarkup, LongHtmlKeepsItsLinesAndSpaces) {

@@ -1,6 +1,10 @@
 // kelamor-import as a process: what only the real program can show, a signal in the
-// middle of an import and an import that runs out of memory.
+// middle of an import, an import that runs out of memory, and HTML read without the
+// windowing system that the test programs have.
 #include "dictd_fixture.h"
+#include "stardict/stardict_fixture.h"
+#include "stardict/stardict_test_support.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +143,23 @@ TEST(ImportProcess, AWriteErrorNamesTheFile) {
         << err.toStdString();
     EXPECT_EQ(partialFiles(fixture.filePath(u"."_s)), QStringList());
     EXPECT_FALSE(QFile::exists(output));
+}
+
+// The program has no windowing system, and so no fonts: HTML in a monospaced font
+// (<pre>, <tt>, <code>) is read as text all the same.
+TEST(ImportProcess, HtmlOfMonospacedTextImports) {
+    const testing::StardictFixture dictionary({{"kalem", "<pre>yaz\xc4\xb1  arac\xc4\xb1</pre>"},
+                                               {"silgi", "<tt>bir</tt> <code>ara\xc3\xa7</code>"}},
+                                              {.sameTypeSequence = "h"});
+    const QTemporaryDir dir;
+    const QString output = dir.filePath(u"words.mdb"_s);
+    QProcess import;
+    import.start(QStringLiteral(KELAMOR_IMPORT_TOOL), {dictionary.headerPath(), output});
+    ASSERT_TRUE(import.waitForFinished(60000));
+    EXPECT_EQ(import.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
+    EXPECT_EQ(testing::wordsOf(output),
+              (QStringList{u"kalem"_s, u"1|||yazı aracı|"_s, u"silgi"_s, u"1|||bir araç|"_s}));
 }
 
 }  // namespace

@@ -57,19 +57,39 @@ bool endsLabel(const QString& text, qsizetype after) {
 }
 
 // Runs of spaces and tabs as one space; with TextShape::Lines each line so, without the
-// blank lines, the lines joined by line breaks.
+// blank lines, the lines joined by line breaks. One pass with no text per line: a
+// text of millions of short lines (an HTML field of many paragraphs) stays quick.
 QString collapsed(QStringView raw, TextShape shape) {
     if (shape == TextShape::Wrapped) {
         return raw.toString().simplified();
     }
-    QStringList lines;
-    for (const QStringView line : raw.split(u'\n')) {
-        const QString simple = line.toString().simplified();
-        if (!simple.isEmpty()) {
-            lines << simple;
+    // Every character written stands for one of the raw text or more: the text fits.
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar* const begin = text.data();
+    QChar* out = begin;
+    const auto lineStarted = [&] { return out != begin && out[-1] != u'\n'; };
+    bool space = false;  // spaces since the line's last other character
+    for (const QChar c : raw) {
+        if (c == u'\n') {
+            if (lineStarted()) {
+                *out++ = u'\n';
+            }
+            space = false;
+        } else if (c.isSpace()) {
+            space = true;
+        } else {
+            if (space && lineStarted()) {
+                *out++ = u' ';
+            }
+            space = false;
+            *out++ = c;
         }
     }
-    return lines.join(u'\n');
+    if (out != begin && out[-1] == u'\n') {
+        --out;
+    }
+    text.truncate(out - begin);
+    return text;
 }
 
 // The header line without its tag: a trailing "<...>" after a space, holding no

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace kelamor::stardict {
 
 using namespace Qt::StringLiterals;
@@ -33,27 +35,79 @@ bool hasLetterOrDigit(QStringView text) {
     return false;
 }
 
-QXmlStreamReader xmlReader(const QString& markup) {
-    const bool isDocument = markup.trimmed().startsWith(u"<?xml");
-    return QXmlStreamReader(isDocument ? markup : u"<field>"_s + markup + u"</field>"_s);
-}
+// Qt's XML reader over a field, given the field a piece at a time as it reads on: a
+// reading given up early (markup nested too deep) has not converted the whole field. A
+// fragment is read inside an element of its own, a whole document (one that starts
+// with an XML declaration) as it is.
+class XmlFieldReader {
+  public:
+    explicit XmlFieldReader(const QString& markup)
+        : rest_(markup), isDocument_(QStringView(markup).trimmed().startsWith(u"<?xml")) {
+        closePending_ = !isDocument_;
+        if (!isDocument_) {
+            reader_.addData(u"<field>"_s);
+        }
+    }
+
+    bool isDocument() const { return isDocument_; }
+    bool atEnd() const { return reader_.atEnd(); }
+    bool hasError() const { return reader_.hasError(); }
+    QStringView name() const { return reader_.name(); }
+    QStringView text() const { return reader_.text(); }
+
+    QXmlStreamReader::TokenType readNext() {
+        for (;;) {
+            const QXmlStreamReader::TokenType token = reader_.readNext();
+            if (token != QXmlStreamReader::Invalid ||
+                reader_.error() != QXmlStreamReader::PrematureEndOfDocumentError || !feed()) {
+                return token;
+            }
+        }
+    }
+
+  private:
+    static constexpr qsizetype kPiece = 64 * 1024;
+
+    // The next piece of the field, never cut inside a surrogate pair; false at its end.
+    bool feed() {
+        if (rest_.isEmpty()) {
+            if (!closePending_) {
+                return false;
+            }
+            closePending_ = false;
+            reader_.addData(u"</field>"_s);
+            return true;
+        }
+        qsizetype length = std::min(rest_.size(), kPiece);
+        if (length < rest_.size() && rest_[length - 1].isHighSurrogate()) {
+            --length;
+        }
+        reader_.addData(rest_.first(length).toString());
+        rest_ = rest_.sliced(length);
+        return true;
+    }
+
+    QXmlStreamReader reader_;
+    QStringView rest_;
+    bool isDocument_;
+    bool closePending_;
+};
 
 // The text of XML markup, a line break for each <br>; none when it is not well formed
-// or nests too deep (the XML reader keeps every open element: markup nested millions
-// deep costs it many times its text), as the tree below is. Read as a stream: Pango
-// fields need nothing of the markup's structure.
+// or nests too deep (Qt's XML reader keeps every open element, and is slow at it).
+// Read as a stream: Pango fields need nothing of the markup's structure.
 std::optional<QString> xmlPlainText(const QString& markup) {
-    QXmlStreamReader reader = xmlReader(markup);
+    XmlFieldReader reader(markup);
     QString text;
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement:
-                if (reader.name() == u"br") {
-                    text += u'\n';
-                }
                 if (++depth > kMaxDepth) {
                     return std::nullopt;
+                }
+                if (reader.name() == u"br") {
+                    text += u'\n';
                 }
                 break;
             case QXmlStreamReader::EndElement:
@@ -83,8 +137,7 @@ struct Node {
 // document (one that starts with an XML declaration) as it is. No tree when it is not
 // well formed or nests too deep.
 std::optional<Node> parseXml(const QString& markup) {
-    const bool isDocument = markup.trimmed().startsWith(u"<?xml");
-    QXmlStreamReader reader = xmlReader(markup);
+    XmlFieldReader reader(markup);
     Node root;
     std::vector<Node*> open{&root};
     while (!reader.atEnd()) {
@@ -110,7 +163,7 @@ std::optional<Node> parseXml(const QString& markup) {
         return std::nullopt;
     }
     // The element the fragment was read in.
-    return isDocument ? root : std::move(root.children.front());
+    return reader.isDocument() ? root : std::move(root.children.front());
 }
 
 void appendText(const Node& node, QString& text) {

@@ -1,194 +1,505 @@
-// One pass over the HTML's tags that flattens deep nesting and cuts a long text into
-// pieces, then Qt's HTML reader on each piece.
+// A one-pass reader of HTML's text: a tokenizer after HTML's own rules for tags,
+// comments and character references, writing into a plain text that knows only where
+// lines and blocks break and where spaces collapse.
 #include "import/stardict/html_text.h"
 
+#include "import/stardict/html_references.h"
+
 #include <QStringView>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 namespace kelamor::stardict {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// Qt's HTML reader takes time with the square of the nesting depth; what a dictionary
-// nests deeper than this is formatting, not text.
-constexpr int kMaxDepth = 32;
+// What an element does to the text around it.
+enum class Role {
+    Inline,        // nothing: its text runs on with the text around it
+    Block,         // its start and its end break the line
+    LineBreak,     // <br>: a line feed
+    Rule,          // <hr>: a block of its own, an empty line
+    Preformatted,  // <pre>: a block whose spaces and line feeds stay
+    Hidden,        // <script>, <style>, <title>: its content (raw text) is left out
+};
 
-// The reader slows down, and takes many times the text's size in memory, on a long
-// text; pieces of about this many characters keep it at its best speed.
-constexpr qsizetype kPieceLength = 32 * 1024;
+struct Element {
+    std::string_view name;
+    Role role;
+};
 
-bool isOneOf(QStringView name, std::initializer_list<QStringView> names) {
-    return std::any_of(names.begin(), names.end(), [&](QStringView known) {
-        return name.compare(known, Qt::CaseInsensitive) == 0;
-    });
+// Every element that does more than its text; the rest are inline.
+constexpr Element kElements[] = {
+    {"br", Role::LineBreak},     {"hr", Role::Rule},
+    {"pre", Role::Preformatted}, {"listing", Role::Preformatted},
+    {"script", Role::Hidden},    {"style", Role::Hidden},
+    {"title", Role::Hidden},     {"template", Role::Hidden},
+    {"iframe", Role::Hidden},    {"noembed", Role::Hidden},
+    {"noframes", Role::Hidden},  {"xmp", Role::Hidden},
+    {"p", Role::Block},          {"div", Role::Block},
+    {"li", Role::Block},         {"ul", Role::Block},
+    {"ol", Role::Block},         {"dl", Role::Block},
+    {"dt", Role::Block},         {"dd", Role::Block},
+    {"dir", Role::Block},        {"menu", Role::Block},
+    {"table", Role::Block},      {"caption", Role::Block},
+    {"thead", Role::Block},      {"tbody", Role::Block},
+    {"tfoot", Role::Block},      {"tr", Role::Block},
+    {"td", Role::Block},         {"th", Role::Block},
+    {"h1", Role::Block},         {"h2", Role::Block},
+    {"h3", Role::Block},         {"h4", Role::Block},
+    {"h5", Role::Block},         {"h6", Role::Block},
+    {"center", Role::Block},     {"blockquote", Role::Block},
+    {"address", Role::Block},    {"article", Role::Block},
+    {"aside", Role::Block},      {"details", Role::Block},
+    {"dialog", Role::Block},     {"fieldset", Role::Block},
+    {"figcaption", Role::Block}, {"figure", Role::Block},
+    {"footer", Role::Block},     {"form", Role::Block},
+    {"header", Role::Block},     {"hgroup", Role::Block},
+    {"legend", Role::Block},     {"main", Role::Block},
+    {"nav", Role::Block},        {"section", Role::Block},
+    {"summary", Role::Block},    {"body", Role::Block},
+    {"html", Role::Block},       {"head", Role::Block},
+};
+
+constexpr std::size_t kElementCount = std::size(kElements);
+
+// No element of the table has a longer name.
+constexpr qsizetype kLongestName = 10;
+
+// The table by name, made once: a tag-dense text looks up every tag's name.
+const std::unordered_map<std::string_view, std::size_t>& elementsByName() {
+    static const std::unordered_map<std::string_view, std::size_t> byName = [] {
+        std::unordered_map<std::string_view, std::size_t> names;
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            names.emplace(kElements[i].name, i);
+        }
+        return names;
+    }();
+    return byName;
 }
 
-// Elements that never hold others, and those that the reader closes by itself at the
-// next one of their kind ("<li>a<li>b"): neither adds to the depth.
-bool nestsNothing(QStringView name) {
-    return isOneOf(
-        name, {u"br", u"hr", u"img", u"input", u"meta", u"link", u"area", u"base", u"col", u"wbr",
-               u"p", u"li", u"dt", u"dd", u"tr", u"td", u"th", u"option"});
+// The element of a tag's name, in any case; none for an inline element.
+std::optional<std::size_t> elementOf(QStringView name) {
+    if (name.size() > kLongestName) {
+        return std::nullopt;
+    }
+    std::array<char, kLongestName> lower{};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c > 0x7F) {
+            return std::nullopt;
+        }
+        lower[static_cast<std::size_t>(i)] =
+            static_cast<char>(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+    }
+    const auto& byName = elementsByName();
+    const auto found =
+        byName.find(std::string_view(lower.data(), static_cast<std::size_t>(name.size())));
+    return found == byName.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
-// Elements that begin a new line of the reader's text.
-bool beginsLine(QStringView name) {
-    return isOneOf(name, {u"p", u"div", u"br", u"table", u"ul", u"ol", u"dl", u"h1", u"h2", u"h3",
-                          u"h4", u"h5", u"h6", u"blockquote", u"pre", u"hr"});
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool isSpace(QChar c) {
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+int hexDigitValue(QChar c) {
+    if (isAsciiDigit(c)) {
+        return c.unicode() - u'0';
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c.unicode() - u'a' + 10;
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c.unicode() - u'A' + 10;
+    }
+    return -1;
+}
+
+// HTML's spaces between a tag's name and attributes.
+bool isTagSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-// Character references ("&amp;", "&#x131;") are shorter than this.
-constexpr qsizetype kLongestReference = 40;
-
-bool isAsciiLetterOrDigit(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
-// A piece of the HTML, and what stands between its text and the text of the piece
-// before it.
-struct Piece {
-    QString html;
-    QString joint;
-};
-
-class PieceCutter {
+// The plain text being written: where a line or block breaks, where spaces collapse.
+class TextWriter {
   public:
-    explicit PieceCutter(const QString& html) : html_(html) {}
+    // The text of an HTML is no longer than the HTML: the capacity to start with.
+    explicit TextWriter(qsizetype capacity)
+        : text_(std::max<qsizetype>(capacity, 16), Qt::Uninitialized), data_(text_.data()) {}
 
-    std::vector<Piece> cut() {
-        qsizetype textStart = 0;  // where the text after the last tag begins
-        for (qsizetype i = html_.indexOf(u'<'); i >= 0 && i + 1 < html_.size();
-             i = html_.indexOf(u'<', i + 1)) {
-            const bool closing = html_[i + 1] == u'/';
-            const qsizetype nameStart = i + (closing ? 2 : 1);
-            if (nameStart >= html_.size() || !html_[nameStart].isLetter()) {
-                continue;
-            }
-            if (tagEnd_ != -1 && tagEnd_ < i) {
-                tagEnd_ = html_.indexOf(u'>', i);
-            }
-            if (tagEnd_ < 0) {
-                break;
-            }
-            cutInText(textStart, i);
-            lastTagEnd_ = textStart;
-            textStart = tagEnd_ + 1;
-            qsizetype nameEnd = nameStart;
-            while (nameEnd < tagEnd_ && html_[nameEnd].isLetterOrNumber()) {
-                ++nameEnd;
-            }
-            const QStringView name = QStringView(html_).sliced(nameStart, nameEnd - nameStart);
-            if (!closing && depth_ == 0 && long_(i)) {
-                cutBeforeTag(i, name);
-            }
-            if (nestsNothing(name) || (!closing && html_[tagEnd_ - 1] == u'/')) {
-                continue;
-            }
-            const bool tooDeep = closing ? --depth_ >= kMaxDepth : depth_++ >= kMaxDepth;
-            depth_ = std::max(depth_, 0);
-            if (tooDeep) {
-                current_ += QStringView(html_).sliced(copied_, i - copied_);
-                copied_ = tagEnd_ + 1;
-                textStart = copied_;
-                i = tagEnd_;
-            }
+    // A character of the text; spaces collapse, but for those of preformatted text and
+    // no-break spaces, which become plain spaces that stay.
+    void character(char32_t c) {
+        if (c == QChar::Nbsp) {
+            content(u' ');
+        } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            lineBreak();
+        } else if (c < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace()) {
+            space(static_cast<char16_t>(c));
+        } else if (c < 0x10000) {
+            content(static_cast<char16_t>(c));
+        } else {
+            content(QChar::highSurrogate(c));
+            content(QChar::lowSurrogate(c));
         }
-        cutInText(textStart, html_.size());
-        current_ += QStringView(html_).sliced(copied_);
-        pieces_.push_back({std::move(current_), std::move(joint_)});
-        return std::move(pieces_);
+    }
+
+    // The start or the end of a block: the text after it begins a new line, unless
+    // nothing stands since the last break.
+    void blockBoundary() {
+        if (blockHasContent_) {
+            breakPending_ = true;
+            blockHasContent_ = false;
+        }
+    }
+
+    void lineBreak() {
+        openLine();
+        put(u'\n');
+        blockHasContent_ = true;
+        atLineStart_ = true;
+    }
+
+    // A block that holds nothing but takes a line (a rule).
+    void emptyBlock() {
+        blockBoundary();
+        openLine();
+        blockHasContent_ = true;
+        blockBoundary();
+    }
+
+    void beginPreformatted() {
+        blockBoundary();
+        ++preformatted_;
+        skipNewline_ = true;
+    }
+
+    void endPreformatted() {
+        if (preformatted_ > 0) {
+            blockBoundary();
+            --preformatted_;
+        }
+    }
+
+    QString take() {
+        text_.truncate(length_);
+        data_ = nullptr;
+        return std::move(text_);
     }
 
   private:
-    bool long_(qsizetype at) const { return current_.size() + (at - copied_) >= kPieceLength; }
+    // Written a character at a time into a text of its own size, which QString's
+    // appends are slow at; it grows all the same should the text outgrow it.
+    void put(char16_t c) {
+        if (length_ == text_.size()) {
+            text_.resize(2 * text_.size());
+            data_ = text_.data();
+        }
+        data_[length_++] = QChar(c);
+    }
 
-    // In text outside every element, a piece may end at a space that has more text after
-    // it before the next tag: the two pieces' texts then join with a space. A text of
-    // no spaces is cut between two letters or digits that no character reference
-    // holds: the texts then join as they are.
-    void cutInText(qsizetype start, qsizetype end) {
-        if (depth_ != 0 || start >= end || !long_(end)) {
+    void space(char16_t c) {
+        if (preformatted_ > 0) {
+            preformattedSpace(c);
             return;
         }
-        const qsizetype from = std::max(start, copied_ + kPieceLength - current_.size());
-        qsizetype reference = html_.lastIndexOf(u'&', from);
-        for (qsizetype at = from; at < end; ++at) {
-            const QChar c = html_[at];
-            if (c == u'&') {
-                reference = at;
-            } else if (isSpace(c)) {
-                qsizetype next = at;
-                while (next < end && isSpace(html_[next])) {
-                    ++next;
+        if (!atLineStart_ && !breakPending_ && !afterSpace_) {
+            put(u' ');
+            afterSpace_ = true;
+        }
+    }
+
+    // Preformatted text keeps its spaces and line feeds (a CR LF is one), but for a line
+    // feed right after the start tag.
+    void preformattedSpace(char16_t c) {
+        const bool skip = skipNewline_;
+        skipNewline_ = false;
+        if (c == u'\r') {
+            if (!skip) {
+                lineBreak();
+            }
+            crPending_ = true;
+            return;
+        }
+        const bool afterCr = crPending_;
+        crPending_ = false;
+        if (c == u'\n') {
+            if (!skip && !afterCr) {
+                lineBreak();
+            }
+            return;
+        }
+        content(c);
+    }
+
+    void content(char16_t c) {
+        openLine();
+        put(c);
+        blockHasContent_ = true;
+        atLineStart_ = false;
+        afterSpace_ = false;
+        skipNewline_ = false;
+        crPending_ = false;
+    }
+
+    void openLine() {
+        if (breakPending_) {
+            put(u'\n');
+            breakPending_ = false;
+            atLineStart_ = true;
+        }
+        afterSpace_ = false;
+    }
+
+    QString text_;
+    QChar* data_;
+    qsizetype length_ = 0;          // of text_, the characters written
+    qsizetype preformatted_ = 0;    // how many <pre> are open
+    bool blockHasContent_ = false;  // something was written since the last block break
+    bool breakPending_ = false;     // the next text begins a new line
+    bool atLineStart_ = true;
+    bool afterSpace_ = false;   // the text ends in a collapsed space
+    bool skipNewline_ = false;  // right after a <pre> start tag
+    bool crPending_ = false;    // a CR in preformatted text, which a LF may follow
+};
+
+// The tokenizer: text, tags, comments and references, each read once, forward.
+class HtmlReader {
+  public:
+    explicit HtmlReader(const QString& html) : html_(html), out_(html.size()) {}
+
+    QString read() {
+        while (at_ < html_.size()) {
+            const QChar c = html_[at_];
+            if (c == u'<') {
+                markup();
+            } else if (c == u'&') {
+                reference();
+            } else {
+                ++at_;
+                out_.character(c.unicode());
+            }
+        }
+        return out_.take();
+    }
+
+  private:
+    bool startsWithAt(qsizetype at, QStringView prefix) const {
+        return QStringView(html_).sliced(at).startsWith(prefix, Qt::CaseInsensitive);
+    }
+
+    // Past what ends at the next `end`, or past the whole text when none does.
+    void skipPast(QStringView end) {
+        const qsizetype found = html_.indexOf(end, at_);
+        at_ = found < 0 ? html_.size() : found + end.size();
+    }
+
+    // What begins with '<': a tag, a comment, a CDATA section, a declaration or a
+    // processing instruction; a '<' that begins none of them is text.
+    void markup() {
+        const qsizetype next = at_ + 1;
+        const QChar c = next < html_.size() ? html_[next] : QChar();
+        if (startsWithAt(at_, u"<!--")) {
+            at_ += 4;
+            // "<!-->" and "<!--->" are comments that end where they begin.
+            if (startsWithAt(at_, u">")) {
+                ++at_;
+            } else if (startsWithAt(at_, u"->")) {
+                at_ += 2;
+            } else {
+                skipPast(u"-->");
+            }
+        } else if (startsWithAt(at_, u"<![CDATA[")) {
+            skipPast(u"]]>");
+        } else if (c == u'!' || c == u'?') {
+            skipPast(u">");
+        } else if (c == u'/' && next + 1 < html_.size() && isAsciiLetter(html_[next + 1])) {
+            at_ = next + 1;
+            tag(true);
+        } else if (c == u'/') {
+            // "</>" is nothing; "</" before anything else but a letter a comment.
+            at_ = next + 1;
+            skipPast(u">");
+        } else if (isAsciiLetter(c)) {
+            at_ = next;
+            tag(false);
+        } else {
+            at_ = next;
+            out_.character(u'<');
+        }
+    }
+
+    // A start or end tag from its name on: the name, then attributes up to the '>' that
+    // no quoted value holds. A tag that the text ends inside is none.
+    void tag(bool closing) {
+        const qsizetype nameStart = at_;
+        while (at_ < html_.size() && !isTagSpace(html_[at_]) && html_[at_] != u'/' &&
+               html_[at_] != u'>') {
+            ++at_;
+        }
+        const QStringView name = QStringView(html_).sliced(nameStart, at_ - nameStart);
+        if (!skipAttributes()) {
+            return;
+        }
+        if (const std::optional<std::size_t> element = elementOf(name)) {
+            apply(*element, closing, name);
+        }
+    }
+
+    // An end tag of a block that is not open is none, as the reader of a page takes it:
+    // a count of the open ones of each kind is all it needs of their nesting.
+    void blockTag(std::size_t element, bool closing) {
+        qsizetype& open = openBlocks_[element];
+        if (closing && open == 0) {
+            return;
+        }
+        open += closing ? -1 : 1;
+        out_.blockBoundary();
+    }
+
+    // Past the tag's attributes and its '>'; false when the text ends first.
+    bool skipAttributes() {
+        QChar quote;
+        for (; at_ < html_.size(); ++at_) {
+            const QChar c = html_[at_];
+            if (!quote.isNull()) {
+                if (c == quote) {
+                    quote = QChar();
                 }
-                if (next < end) {
-                    cutAt(at, next, QStringLiteral(" "));
+            } else if (c == u'>') {
+                ++at_;
+                return true;
+            } else if ((c == u'"' || c == u'\'') && valueStartsAt(at_)) {
+                quote = c;
+            }
+        }
+        return false;
+    }
+
+    // Whether a quote at `at` opens an attribute's value: an '=' before it, with spaces
+    // between them or none.
+    bool valueStartsAt(qsizetype at) const {
+        qsizetype before = at - 1;
+        while (before > 0 && isTagSpace(html_[before])) {
+            --before;
+        }
+        return html_[before] == u'=';
+    }
+
+    void apply(std::size_t element, bool closing, QStringView name) {
+        switch (kElements[element].role) {
+            case Role::Inline:
+                break;
+            case Role::Block:
+                blockTag(element, closing);
+                break;
+            case Role::LineBreak:
+                // "</br>" is a line break to browsers too.
+                out_.lineBreak();
+                break;
+            case Role::Rule:
+                out_.emptyBlock();
+                break;
+            case Role::Preformatted:
+                closing ? out_.endPreformatted() : out_.beginPreformatted();
+                break;
+            case Role::Hidden:
+                if (!closing) {
+                    skipRawText(name);
                 }
+                break;
+        }
+    }
+
+    // Past the content of a script, style or title and its end tag: no markup counts
+    // inside, only "</name" followed by a space, '/' or '>'.
+    void skipRawText(QStringView name) {
+        const QString end = u"</"_s + name.toString();
+        for (;;) {
+            const qsizetype found = html_.indexOf(end, at_, Qt::CaseInsensitive);
+            if (found < 0) {
+                at_ = html_.size();
                 return;
-            } else if (at - from >= kPieceLength && at - reference > kLongestReference &&
-                       isAsciiLetterOrDigit(c) && isAsciiLetterOrDigit(html_[at - 1])) {
-                cutAt(at, at, QString());
+            }
+            at_ = found + end.size();
+            if (at_ >= html_.size() || isTagSpace(html_[at_]) || html_[at_] == u'/' ||
+                html_[at_] == u'>') {
+                skipAttributes();
                 return;
             }
         }
     }
 
-    // Outside every element, a piece may end before an opening tag: where the reader
-    // begins a line (a line break is one of its own), or after a text of spaces alone,
-    // or none, after the tag before.
-    void cutBeforeTag(qsizetype at, QStringView name) {
-        if (beginsLine(name)) {
-            cutAt(at, at,
-                  name.compare(u"br", Qt::CaseInsensitive) == 0 ? QString() : QStringLiteral("\n"));
+    // A character reference, or a '&' that begins none, which is text.
+    void reference() {
+        const qsizetype start = at_ + 1;
+        if (start < html_.size() && html_[start] == u'#') {
+            numeric(start + 1);
             return;
         }
-        const qsizetype textStart = std::max(lastTagEnd_, copied_);
-        const QStringView between = QStringView(html_).sliced(textStart, at - textStart);
-        if (std::all_of(between.begin(), between.end(), isSpace)) {
-            cutAt(textStart, at, between.isEmpty() ? QString() : QStringLiteral(" "));
+        qsizetype end = start;
+        while (end < html_.size() && (isAsciiLetter(html_[end]) || isAsciiDigit(html_[end]))) {
+            ++end;
+        }
+        if (end < html_.size() && html_[end] == u';') {
+            if (const std::optional<char32_t> c =
+                    namedReference(QStringView(html_).sliced(start, end - start))) {
+                at_ = end + 1;
+                out_.character(*c);
+                return;
+            }
+        }
+        // Not a reference: the '&' and the name are text as they are.
+        for (; at_ < end; ++at_) {
+            out_.character(html_[at_].unicode());
         }
     }
 
-    // Ends the piece before `end`; the next one starts at `next`.
-    void cutAt(qsizetype end, qsizetype next, const QString& joint) {
-        current_ += QStringView(html_).sliced(copied_, end - copied_);
-        pieces_.push_back({std::move(current_), std::move(joint_)});
-        current_ = QString();
-        joint_ = joint;
-        copied_ = next;
+    // "&#" followed by decimal digits, or by 'x' and hexadecimal ones, and an optional
+    // ';'. Without digits, the '&' is text.
+    void numeric(qsizetype digits) {
+        const bool hex = digits < html_.size() && (html_[digits] == u'x' || html_[digits] == u'X');
+        const int base = hex ? 16 : 10;
+        qsizetype end = hex ? digits + 1 : digits;
+        const qsizetype first = end;
+        char32_t value = 0;
+        for (; end < html_.size(); ++end) {
+            const int digit = hex ? hexDigitValue(html_[end])
+                                  : (isAsciiDigit(html_[end]) ? html_[end].unicode() - u'0' : -1);
+            if (digit < 0) {
+                break;
+            }
+            value = std::min<char32_t>(value * base + static_cast<char32_t>(digit), kBeyondUnicode);
+        }
+        if (end == first) {
+            ++at_;
+            out_.character(u'&');
+            return;
+        }
+        at_ = end < html_.size() && html_[end] == u';' ? end + 1 : end;
+        out_.character(numericReference(value));
     }
 
     const QString& html_;
-    std::vector<Piece> pieces_;
-    QString current_;
-    QString joint_;
-    qsizetype copied_ = 0;      // the HTML before this is in the pieces
-    qsizetype tagEnd_ = -2;     // the next '>' at or after the tag's start, once searched
-    qsizetype lastTagEnd_ = 0;  // where the text before the current tag begins
-    int depth_ = 0;
+    qsizetype at_ = 0;
+    TextWriter out_;
+    std::array<qsizetype, kElementCount> openBlocks_{};  // by element, blocks alone
 };
 
 }  // namespace
 
 QString htmlPlainText(const QString& html) {
-    QString text;
-    for (const Piece& piece : PieceCutter(html).cut()) {
-        QTextDocument document;
-        document.setHtml(piece.html);
-        text += piece.joint;
-        text += document.toPlainText();
-    }
-    text.replace(QChar::LineSeparator, u'\n');
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::Nbsp, u' ');
-    return text;
+    return HtmlReader(html).read();
 }
 
 }  // namespace kelamor::stardict

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
              {u"||yazı aracı|"_s}},
         Case{"MalformedMarkupIsReadAsHtml",
              Markup::Pango,
-             u"<b>yazı</i> aracı &nbsp; <"_s,
-             {u"||yazı aracı|"_s},
+             u"<b>yazı</i> aracı &nbsp; < 3"_s,
+             {u"||yazı aracı < 3|"_s},
              true},
         Case{"EmptyFieldHasNoSense", Markup::Xdxf, u"<k>kalem</k>"_s, {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
@@ -126,6 +126,23 @@ TEST(FieldText, OneLinePreambleOfAnArticleIsItsHeaderNote) {
     EXPECT_EQ(longer.headerNote, QString());
     EXPECT_EQ(sensesOf(longer),
               (QStringList{u"|ka-lem|s. m.\nEski.\nYazı aracı.|"_s, u"||İş.|"_s}));
+}
+
+// A field far longer than the pieces that Qt's XML reader is given at a time: surrogate
+// pairs, references and elements fall across the pieces' edges and are read whole.
+TEST(FieldText, LongXmlIsReadWholeAcrossItsPieces) {
+    constexpr int kUnits = 40'000;
+    const QString unit = u"<b>\U0001F600 a&amp;b</b> <i>\u00e7</i>\n"_s;
+    const FieldMeaning pango = meaningOf(Markup::Pango, u"kalem"_s, unit.repeated(kUnits));
+    EXPECT_FALSE(pango.readLeniently);
+    ASSERT_EQ(pango.senses.size(), 1u);
+    EXPECT_TRUE(pango.senses.front().meaning ==
+                u"\U0001F600 a&b \u00e7\n"_s.repeated(kUnits).trimmed());
+    const FieldMeaning xdxf = meaningOf(Markup::Xdxf, u"kalem"_s, unit.repeated(kUnits));
+    EXPECT_FALSE(xdxf.readLeniently);
+    ASSERT_EQ(xdxf.senses.size(), 1u);
+    EXPECT_TRUE(xdxf.senses.front().meaning ==
+                u"\U0001F600 a&b \u00e7 "_s.repeated(kUnits).trimmed());
 }
 
 }  // namespace
