@@ -1,12 +1,16 @@
-// The list model: a vector of plain rows, seen by Qt through the columns that show.
+// The list model: blocks of plain rows, some read from a source as they are needed,
+// seen by Qt through the columns that show.
 #include "lists/list_model.h"
 
+#include "lists/busy_pointer.h"
 #include "lists/row_order.h"
+#include "platform/steps.h"
 
 #include <QScopeGuard>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace kelamor {
@@ -25,7 +29,10 @@ ListModel::ListModel(std::vector<ListColumn> columns)
 ListModel::~ListModel() = default;
 
 int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(order_.size());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(order_.size()) + (pending_ != nullptr ? pending_->count : 0);
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
@@ -71,6 +78,7 @@ void ListModel::setCellTag(int row, int column, QString tag) {
 }
 
 void ListModel::visitColumn(int column, const std::function<void(ListCell&)>& visit) {
+    readAllRows();
     // The rows are told of the change also when a visit fails half-way.
     const auto changed = qScopeGuard([this, column] {
         const QModelIndex first = indexOf(0, column);
@@ -83,20 +91,69 @@ void ListModel::visitColumn(int column, const std::function<void(ListCell&)>& vi
     }
 }
 
-void ListModel::append(QString text) {
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    const auto stored = static_cast<std::size_t>(row);
+std::span<ListCell> ListModel::newStoredRow() const {
+    const std::size_t stored = order_.size();
     if (stored == blocks_.size() * kRowsPerBlock) {
         blocks_.push_back(std::make_unique<ListCell[]>(kRowsPerBlock * columns_.size()));
     }
-    cellOf(stored, 0).text = std::move(text);
+    ListCell* const first =
+        &blocks_[stored / kRowsPerBlock][(stored % kRowsPerBlock) * columns_.size()];
+    return {first, columns_.size()};
+}
+
+void ListModel::append(QString text) {
+    readAllRows();
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    newStoredRow()[0].text = std::move(text);
     order_.push_back(row);
     endInsertRows();
 }
 
+void ListModel::appendFromSource(int count, std::unique_ptr<ListRowSource> source) {
+    if (count <= 0) {
+        return;
+    }
+    readAllRows();
+    const int first = rowCount();
+    beginInsertRows({}, first, first + count - 1);
+    pending_ = std::make_unique<PendingRows>(PendingRows{count, std::move(source)});
+    endInsertRows();
+}
+
+void ListModel::readFromSource(int row) const {
+    // A block at a time: the views ask for the rows that show, row by row, and a read
+    // that reaches far (the last row, a find down the list) reads on in one go.
+    const auto wanted =
+        std::min<std::size_t>((static_cast<std::size_t>(row) / kRowsPerBlock + 1) * kRowsPerBlock,
+                              order_.size() + static_cast<std::size_t>(pending_->count));
+    BusyPointer busy;
+    if (wanted - order_.size() > kRowsReadInAFrame) {
+        busy.showNow();
+    }
+    while (order_.size() < wanted) {
+        const std::span<ListCell> cells = newStoredRow();
+        if (pending_->source != nullptr &&
+            !attempt([&] { return pending_->source->readRow(cells); }).value_or(false)) {
+            // A row it could not give may be half-written: the rows it cannot give are
+            // empty.
+            std::fill(cells.begin(), cells.end(), ListCell());
+            pending_->source.reset();
+        }
+        order_.push_back(static_cast<int>(order_.size()));
+        --pending_->count;
+        if (order_.size() % kRowsPerBlock == 0) {
+            busy.poll();
+        }
+    }
+    if (pending_->count == 0) {
+        pending_.reset();  // which ends the source's read
+    }
+}
+
 void ListModel::clear() {
     beginResetModel();
+    pending_.reset();
     const bool wasLarge = order_.size() > kRowsKeptWhenCleared;
     // A fill writes every cell of its rows afresh only where it has something to say, so
     // the cells kept for the next fill must be empty.
@@ -120,6 +177,7 @@ void ListModel::clear() {
 }
 
 void ListModel::sortBy(int column, ListSortOrder order) {
+    readAllRows();
     if (!rowOrder_) {
         rowOrder_ = std::make_unique<RowOrder>();
     }

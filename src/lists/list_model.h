@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kelamor {
@@ -24,6 +25,15 @@ struct ListCell {
 };
 
 enum class ListSortOrder { Ascending = 0, Descending = 1 };
+
+// Where the rows of a list that are read as they are needed come from.
+class ListRowSource {
+  public:
+    virtual ~ListRowSource() = default;
+    // Fills the cells of the next row (cell 0 its text and tag, cell n sub-item n), all
+    // empty when given; false when there is no next row. May fail (StepFailed).
+    virtual bool readRow(std::span<ListCell> cells) = 0;
+};
 
 // The rows of a list.
 //
@@ -62,6 +72,14 @@ class ListModel : public QAbstractTableModel {
 
     // A new row of empty cells at the end, with its text.
     void append(QString text);
+    // `count` rows at the end, read from `source` in their order when the first of them
+    // is asked for (a cell read or written, by the views or by the list's operations),
+    // a block of rows at a time; to the views they are rows from the start. Rows that a
+    // source which failed or ended cannot give are rows of empty cells. The source is
+    // released once every row is read, and when the list is cleared.
+    void appendFromSource(int count, std::unique_ptr<ListRowSource> source);
+    // Reads every row still due from a source now.
+    void readAllRows() const { readThrough(rowCount() - 1); }
     void clear();
     // Orders the rows by the text of one column (see RowOrder). Persistent indexes (the
     // selection and the current row among them) follow their rows.
@@ -70,12 +88,26 @@ class ListModel : public QAbstractTableModel {
     // A cleared list of up to this many rows keeps its room for the next fill; the usual
     // lists never pass it.
     static constexpr std::size_t kRowsKeptWhenCleared = 4096;
+    // More rows than a list reads from a source within a frame: a read of more shows the
+    // busy pointer from its start (a shorter one, once it has taken a frame).
+    static constexpr std::size_t kRowsReadInAFrame = 16384;
 
   private:
     // Where the row at a position is stored, and where a stored row's cell is.
     std::size_t storedRow(int row) const {
+        readThrough(row);
         return static_cast<std::size_t>(order_[static_cast<std::size_t>(row)]);
     }
+    // The rows due from the source up to the one at `row` (and to the end of its block),
+    // read and stored.
+    void readThrough(int row) const {
+        if (pending_ != nullptr && static_cast<std::size_t>(row) >= order_.size()) {
+            readFromSource(row);
+        }
+    }
+    void readFromSource(int row) const;
+    // A stored row of empty cells at the end, in no position yet.
+    std::span<ListCell> newStoredRow() const;
     const ListCell& cellOf(std::size_t stored, int column) const {
         return blocks_[stored / kRowsPerBlock][(stored % kRowsPerBlock) * columns_.size() +
                                                static_cast<std::size_t>(column)];
@@ -100,9 +132,20 @@ class ListModel : public QAbstractTableModel {
     // allocating and freeing those) and well under half that of one growing vector of all
     // cells (which went to moving them).
     static constexpr std::size_t kRowsPerBlock = 256;
-    std::vector<std::unique_ptr<ListCell[]>> blocks_;
-    std::vector<int> order_;
+    // The rows read from a source are stored when a view or an operation first asks for
+    // one of them, also from the const reads of the views: the cells and the order are
+    // what the list has read so far of rows that it holds from the start.
+    mutable std::vector<std::unique_ptr<ListCell[]>> blocks_;
+    mutable std::vector<int> order_;
     std::unique_ptr<RowOrder> rowOrder_;  // opened at the first sort
+    // The rows at the end that are not read yet, and where they come from (none: the
+    // source ended or failed, and they are rows of empty cells). Unread rows lie in
+    // their stored order: a sort reads every row first.
+    struct PendingRows {
+        int count = 0;
+        std::unique_ptr<ListRowSource> source;
+    };
+    mutable std::unique_ptr<PendingRows> pending_;
 };
 
 }  // namespace kelamor

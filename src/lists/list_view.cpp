@@ -224,6 +224,15 @@ int ListView::addRow(const QString& text) {
     return index;
 }
 
+int ListView::addRowsFrom(int count, std::unique_ptr<ListRowSource> source) {
+    const bool wasEmpty = rowCount() == 0;
+    model_->appendFromSource(count, std::move(source));
+    if (wasEmpty && rowCount() > 0) {
+        selectFirstRow();
+    }
+    return rowCount();
+}
+
 void ListView::selectFirstRow() {
     // Under the redraw lock the list is being rebuilt: its new rows are laid out once at
     // the end and painted in the frame that follows. What the view does on hearing of a

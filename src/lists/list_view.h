@@ -36,6 +36,11 @@ class ListView : public QTreeView {
     // A new row at the end with its text; the first row added to an empty list becomes
     // the selected row. Gives its index.
     int addRow(const QString& text);
+    // `count` new rows at the end whose cells are read from `source` as the view or the
+    // list's operations first ask for them (see ListModel::appendFromSource); as with
+    // addRow, the first row of an empty list becomes the selected row. Gives the index
+    // of the last row.
+    int addRowsFrom(int count, std::unique_ptr<ListRowSource> source);
     int rowCount() const;
     // Every column, shown or not.
     int columnCount() const;

@@ -1,5 +1,6 @@
 // The entry list: the current word's headword and multi-word entries, in numeric order
 // of their entry numbers.
+#include "lists/busy_pointer.h"
 #include "lists/list_view.h"
 #include "lists/sort_list_column.h"
 #include "lookup/list_cells.h"
@@ -28,6 +29,9 @@ void LookupViews::FillEntryList() {
     ListView& list = controls_.ListView2;
     ResultSet& entries = handles_.entrySet;
     CurrentEntryFields& entry = state_.entry;
+    // A word of very many entries (a file of any shape may hold one) shows the busy
+    // pointer once its fill has taken a frame.
+    BusyPointer busy;
 
     // 1. Clear the rows.
     list.clearRows();
@@ -72,6 +76,7 @@ void LookupViews::FillEntryList() {
         step([&] { SubItems(list, state_.currentListRow, 4, entry.PRE_MULT); });
         // 5.4 On to the next result row.
         step([&] { entries.moveNext(); });
+        busy.poll();
     }
     // The header line of the headword's first sense shows the notes of the headword's
     // own row; a word without one falls back to the last row read.

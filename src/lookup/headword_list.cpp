@@ -1,17 +1,22 @@
 // The headword list: the rows at or after the search text, up to the headword limit.
+#include "lists/busy_pointer.h"
 #include "lists/list_view.h"
 #include "lookup/list_cells.h"
 #include "lookup/lookup_views.h"
 #include "platform/steps.h"
 #include "platform/text_services.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace kelamor {
 
@@ -33,17 +38,37 @@ std::optional<qint64> rowsNeeded(const std::optional<double>& limit) {
 }
 
 // More rows than a list fills within a frame: a fill that lists them shows the busy
-// pointer, as the window answers nothing until it ends (a limit of 0 lists every row of
-// the dictionary, a million and more).
+// pointer from its start (a shorter one once it has taken a frame), as the window
+// answers nothing until it ends. A fill of more is read as the list shows it, where the
+// rows can be counted without reading them.
 constexpr qint64 kRowsFilledInAFrame = 5000;
 
-// The busy pointer over the whole program while it lasts.
-class BusyPointer {
+// The rows of a headword set, read into the list as it shows them: the row text and the
+// word id, as the fill lists them. The set's one read of the file goes on while the list
+// needs rows, so that every row comes from the state of the file that the first came
+// from; it ends when the last row is read or the list is cleared. A file written over in
+// place meanwhile has lost that state, and the rows not read by then stay empty.
+class HeadwordRows : public ListRowSource {
   public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    HeadwordRows(ResultSet headwords, std::function<bool()> fileIntact)
+        : headwords_(std::move(headwords)), fileIntact_(std::move(fileIntact)) {}
+
+    bool readRow(std::span<ListCell> cells) override {
+        // A look at the file every so many rows costs nothing beside reading them.
+        if (rowsRead_++ % kRowsBetweenLooks == 0 && !fileIntact_()) {
+            return false;
+        }
+        cells[0].text = rowTextOf(headwords_.value("HEAD_MULT"));
+        cells[1].text = headwords_.value("WORD_ID").cellText();
+        headwords_.moveNext();
+        return true;
+    }
+
+  private:
+    static constexpr qint64 kRowsBetweenLooks = 256;
+    ResultSet headwords_;
+    std::function<bool()> fileIntact_;
+    qint64 rowsRead_ = 0;
 };
 
 }  // namespace
@@ -61,6 +86,7 @@ void LookupViews::FillHeadwordList() {
 void LookupViews::fillHeadwords() {
     ListView& list = controls_.ListView1;
     ResultSet& headwords = handles_.headwordSet;
+    BusyPointer busy;
 
     // 1. Clear the rows.
     list.clearRows();
@@ -70,31 +96,43 @@ void LookupViews::fillHeadwords() {
     // Nothing can change the limit box while the list fills, so it is read once, for the
     // query and for the listing.
     const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
-    const std::optional<qint64> rowLimit =
-        headwordQuery_ == HeadwordQuery::Bounded ? rowsNeeded(limit) : std::nullopt;
-    headwords = handles_.database.headwords(controls_.txtAranacak.text(), mode, rowLimit);
+    const bool bounded = headwordQuery_ == HeadwordQuery::Bounded;
+    const std::optional<qint64> rowLimit = bounded ? rowsNeeded(limit) : std::nullopt;
+    const int counted = bounded ? countedRows(mode, rowLimit) : 0;
+    const QString searchText = controls_.txtAranacak.text();
+    headwords = counted > 0 ? handles_.database.keyedHeadwords(searchText, mode, counted)
+                            : handles_.database.headwords(searchText, mode, rowLimit);
     // 4. No rows: the list stays empty and the current word stays as it was.
     if (!(headwords.recordCount() > 0)) {
         headwords.close();
         return;
     }
-    // 5. Count the rows.
-    headwords.moveLast();
-    headwords.moveFirst();
-    const qint64 rows = headwords.recordCount();
-    std::optional<BusyPointer> busy;
-    if (std::min(rows, rowsNeeded(limit).value_or(rows)) > kRowsFilledInAFrame) {
-        busy.emplace();
-    }
-    // 6. List them, up to the limit.
-    for (qint64 row = 0; row <= rows - 1; ++row) {
-        state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));
-        SubItems(list, state_.currentListRow, 1, headwords.value("WORD_ID"));
-        headwords.moveNext();
-        // A limit that does not read as a number ends the listing here, and the fill
-        // completes, so that the views that follow show the word that is listed.
-        if (!limit || list.rowCount() == *limit) {
-            break;
+    if (counted > 0) {
+        // 5, 6. As many rows as the index counted, up to the limit, read as the list
+        // shows them.
+        busy.showNow();
+        state_.currentListRow = list.addRowsFrom(
+            counted, std::make_unique<HeadwordRows>(std::exchange(headwords, {}),
+                                                    handles_.database.openFileIntact()));
+    } else {
+        // 5. Count the rows.
+        headwords.moveLast();
+        headwords.moveFirst();
+        const qint64 rows = headwords.recordCount();
+        if (std::min(rows, rowsNeeded(limit).value_or(rows)) > kRowsFilledInAFrame) {
+            busy.showNow();
+        }
+        // 6. List them, up to the limit.
+        for (qint64 row = 0; row <= rows - 1; ++row) {
+            state_.currentListRow = list.addRow(rowTextOf(headwords.value("HEAD_MULT")));
+            SubItems(list, state_.currentListRow, 1, headwords.value("WORD_ID"));
+            headwords.moveNext();
+            busy.poll();
+            // A limit that does not read as a number ends the listing here, and the fill
+            // completes, so that the views that follow show the word that is listed.
+            if (!limit || list.rowCount() == *limit) {
+                break;
+            }
         }
     }
     // 7. Select the selected row again: the first row added, highlighted.
@@ -102,8 +140,26 @@ void LookupViews::fillHeadwords() {
     list.selectRow(selected);
     // 8. Its word becomes the current word.
     state_.currentWordId = list.subItemText(selected, 1);
-    // 9. Close the set.
-    headwords.close();
+    // 9. Close the set (a set read as the list shows it is the list's until then).
+    if (headwords.isOpen()) {
+        headwords.close();
+    }
+}
+
+int LookupViews::countedRows(ListingMode mode, std::optional<qint64> rowLimit) const {
+    // A short list is listed at once, as counting it would cost more than reading it.
+    if (rowLimit && *rowLimit <= kRowsFilledInAFrame) {
+        return 0;
+    }
+    const std::optional<qint64> rows =
+        attempt([&] {
+            return handles_.database.countHeadwordRows(controls_.txtAranacak.text(), mode);
+        }).value_or(std::nullopt);
+    if (!rows || *rows <= kRowsFilledInAFrame) {
+        return 0;
+    }
+    const qint64 listed = std::min(*rows, rowLimit.value_or(*rows));
+    return listed <= std::numeric_limits<int>::max() ? static_cast<int>(listed) : 0;
 }
 
 }  // namespace kelamor

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -59,9 +61,11 @@ class LookupViews {
     void FillHeadwordList();
 
     // How the headword query is asked. Bounded (the default) asks the engine for no more
-    // rows than the limit lets the list take; unbounded asks for every matching row and
-    // counts them all before the first is listed. Both give the same list: the benchmarks
-    // measure the one against the other.
+    // rows than the limit lets the list take, and a list of more rows than a frame fills
+    // reads them as it shows them; unbounded asks for every matching row and counts and
+    // lists them all before the fill ends. Both give the same list: the benchmarks
+    // measure the one against the other, and the tests the list read as it shows against
+    // the list read whole.
     enum class HeadwordQuery { Bounded, Unbounded };
     void setHeadwordQuery(HeadwordQuery query) { headwordQuery_ = query; }
 
@@ -77,6 +81,10 @@ class LookupViews {
     bool isAllEntriesMode() const;
     // The body of FillHeadwordList, which raises at its first failing step.
     void fillHeadwords();
+    // How many rows a fill of more rows than a frame lists, counted without reading
+    // them, so that the list reads them as it shows them; 0 for a shorter fill, and
+    // where they cannot be counted so.
+    int countedRows(ListingMode mode, std::optional<qint64> rowLimit) const;
 
     DictionaryHandles& handles_;
     LookupState& state_;

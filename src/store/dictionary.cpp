@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <future>
+
 #include <string>
 #include <utility>
 
@@ -98,6 +100,70 @@ Query formsQuery(const Database& database) {
     return query;
 }
 
+// The first column of a query's one row as a number; a query of the headword mode binds
+// "0" to ?1.
+qint64 countOf(const Database& database, const std::string& sql, ListingMode mode) {
+    qint64 count = -1;
+    const auto answer = [&](std::span<const std::string_view> row) {
+        count = QString::fromUtf8(row[0]).toLongLong();
+    };
+    if (mode == ListingMode::HeadwordsOnly) {
+        database.forEachRow(sql, {QStringLiteral("0")}, answer);
+    } else {
+        database.forEachRow(sql, {}, answer);
+    }
+    return count;
+}
+
+// Whether the rows that a mode lists are keyed: none without a WORD_ID (which ends a
+// list at that row), and no two of the same WORD_ID and MULT_NO. Rows alike in all
+// three listed columns are listed once, so that the rows may be more than the list;
+// rows of one key that differ in their text or in the type of a value are listed each,
+// but telling them apart would read them all, so any two rows of one key make the file
+// unkeyed. The check is two counts of the table, of its rows and of its keys, which take
+// longer than the count of a list: they run beside it, each on a connection of its own
+// to `path` when given (the file at the path is the one open).
+class KeyCheck {
+  public:
+    KeyCheck(const Database& database, ListingMode mode, const std::optional<QString>& path)
+        : database_(database), mode_(mode) {
+        const std::string filter =
+            mode == ListingMode::HeadwordsOnly
+                ? sqlOf(" WHERE ", equalsParameter(database, "WORDMULT", "MULT_NO", 1))
+                : std::string();
+        rowsSql_ = sqlOf("SELECT COUNT(*) FROM WORDMULT", filter);
+        keysSql_ = sqlOf("SELECT COUNT(*) FROM (SELECT DISTINCT ",
+                         mode == ListingMode::HeadwordsOnly ? "WORD_ID" : "WORD_ID, MULT_NO",
+                         " FROM WORDMULT", filter, ")");
+        if (path) {
+            rows_ = beside(*path, rowsSql_);
+            keys_ = beside(*path, keysSql_);
+        }
+    }
+
+    bool keyed() {
+        const qint64 rows = rows_.valid() ? rows_.get() : countOf(database_, rowsSql_, mode_);
+        const qint64 keys = keys_.valid() ? keys_.get() : countOf(database_, keysSql_, mode_);
+        return rows == keys &&
+               countOf(database_, "SELECT EXISTS (SELECT 1 FROM WORDMULT WHERE WORD_ID IS NULL)",
+                       ListingMode::AllEntries) == 0;
+    }
+
+  private:
+    std::future<qint64> beside(const QString& path, const std::string& sql) const {
+        return std::async(std::launch::async, [path, sql, mode = mode_] {
+            return countOf(Database::openReadOnly(path), sql, mode);
+        });
+    }
+
+    const Database& database_;
+    ListingMode mode_;
+    std::string rowsSql_;
+    std::string keysSql_;
+    std::future<qint64> rows_;
+    std::future<qint64> keys_;
+};
+
 }  // namespace
 
 std::optional<Dictionary::FileStamp> Dictionary::stampOf(const QString& path) {
@@ -132,17 +198,28 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
     checkColumns(database, "SENSES", kSensesColumns);
     opened.info = readDictionaryInfo(database);
     const std::string collation(kTurkishCollation);
-    const std::string headwords = sqlOf(
-        "SELECT DISTINCT HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ",
-        collation);
+    const std::string rows = sqlOf(
+        "HEAD_MULT, WORD_ID, MULT_NO FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ", collation);
+    const std::string headwords = sqlOf("SELECT DISTINCT ", rows);
+    const std::string keyedHeadwords = sqlOf("SELECT ", rows);
     const std::string headwordOrder =
         sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
+    const std::string headwordsOnlyFilter = equalsParameter(database, "WORDMULT", "MULT_NO", 2);
+    // The rows of the range, counted on the index alone: as many as the distinct rows
+    // where the rows are keyed (see KeyCheck).
+    const std::string rowsInRange =
+        sqlOf("SELECT COUNT(*) AS ROWS FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ", collation);
     // SQLite reads a negative LIMIT as no limit.
     opened.queries = Queries{
         .headwordsOnly = database.prepareQuery(
-            sqlOf(headwords, " AND ", equalsParameter(database, "WORDMULT", "MULT_NO", 2),
-                  headwordOrder, " LIMIT ?3")),
+            sqlOf(headwords, " AND ", headwordsOnlyFilter, headwordOrder, " LIMIT ?3")),
         .allEntries = database.prepareQuery(sqlOf(headwords, headwordOrder, " LIMIT ?2")),
+        .headwordsOnlyKeyed = database.prepareQuery(
+            sqlOf(keyedHeadwords, " AND ", headwordsOnlyFilter, headwordOrder, " LIMIT ?3")),
+        .allEntriesKeyed = database.prepareQuery(sqlOf(keyedHeadwords, headwordOrder, " LIMIT ?2")),
+        .headwordsOnlyCount =
+            database.prepareQuery(sqlOf(rowsInRange, " AND ", headwordsOnlyFilter)),
+        .allEntriesCount = database.prepareQuery(rowsInRange),
         .entries = database.prepareQuery(sqlOf("SELECT * FROM WORDMULT WHERE ",
                                                equalsParameter(database, "WORDMULT", "WORD_ID", 1),
                                                " ORDER BY MULT_NO")),
@@ -161,6 +238,44 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
                   equalsParameter(database, "WORDMULT", "MULT_NO", 1)),
     };
     return opened;
+}
+
+std::optional<qint64> Dictionary::countHeadwordRows(const QString& searchText,
+                                                    ListingMode mode) const {
+    const Opened& opened = current();
+    std::optional<bool>& keyed = opened.rowsKeyed[mode == ListingMode::HeadwordsOnly ? 0 : 1];
+    std::optional<KeyCheck> check;
+    const auto pathHoldsTheFile = [&] { return opened.stamp && stampOf(path_) == opened.stamp; };
+    const bool checkedBeside = !keyed && pathHoldsTheFile();
+    if (!keyed) {
+        check.emplace(opened.database, mode, checkedBeside ? std::optional(path_) : std::nullopt);
+    }
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    ResultSet counted = mode == ListingMode::HeadwordsOnly
+                            ? opened.queries.headwordsOnlyCount.run(
+                                  {text, DictionaryValue::text(QStringLiteral("0"))})
+                            : opened.queries.allEntriesCount.run({text});
+    const qint64 rows = counted.value("ROWS").joined().toLongLong();
+    counted.close();
+    if (check) {
+        const bool answer = check->keyed();
+        // A file that took the open one's place meanwhile answered for itself.
+        if (checkedBeside && !pathHoldsTheFile()) {
+            return std::nullopt;
+        }
+        keyed = answer;
+    }
+    return *keyed ? std::optional(rows) : std::nullopt;
+}
+
+std::function<bool()> Dictionary::openFileIntact() const {
+    const std::optional<FileStamp> opened = current().stamp;
+    return [path = path_, opened] {
+        const std::optional<FileStamp> now = stampOf(path);
+        const bool sameFile =
+            opened && now && now->device == opened->device && now->inode == opened->inode;
+        return !sameFile || now == opened;
+    };
 }
 
 qint64 Dictionary::countHeadwords() const {
@@ -209,6 +324,18 @@ ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
         return queries.headwordsOnly.run({text, DictionaryValue::text(QStringLiteral("0")), limit});
     }
     return queries.allEntries.run({text, limit});
+}
+
+ResultSet Dictionary::keyedHeadwords(const QString& searchText, ListingMode mode,
+                                     qint64 rowLimit) const {
+    const Queries& queries = current().queries;
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    const DictionaryValue limit = DictionaryValue::integer(rowLimit);
+    if (mode == ListingMode::HeadwordsOnly) {
+        return queries.headwordsOnlyKeyed.run(
+            {text, DictionaryValue::text(QStringLiteral("0")), limit});
+    }
+    return queries.allEntriesKeyed.run({text, limit});
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {

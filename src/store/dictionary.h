@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,25 @@ class Dictionary {
     // ordered by HEAD_MULT, WORD_ID, MULT_NO; at most `rowLimit` rows when given.
     ResultSet headwords(const QString& searchText, ListingMode mode,
                         std::optional<qint64> rowLimit) const;
+    // How many rows headwords() gives for these without a row limit, counted on the
+    // headword index without reading a row, so that a long list can be read as it is
+    // shown. None for a file whose rows are not keyed (a row without a WORD_ID, or two
+    // rows of the same WORD_ID and MULT_NO among those the mode lists), where the rows
+    // listed may be fewer than the rows: such a list is read whole. The first count of a
+    // mode after the file opens checks the table once, which takes about as long as
+    // reading the WORD_ID and MULT_NO of every row from their index.
+    std::optional<qint64> countHeadwordRows(const QString& searchText, ListingMode mode) const;
+    // The rows of headwords() for a file whose rows the mode lists are keyed (where
+    // countHeadwordRows gives a count), read without the fold of alike rows, which keyed
+    // rows never are: a long read then keeps no record of the rows it has passed.
+    ResultSet keyedHeadwords(const QString& searchText, ListingMode mode, qint64 rowLimit) const;
+    // Whether the file that is open is still as it was when this was asked; for a read
+    // that goes on past the lookup that began it (a list read as it shows). A file
+    // written over in place (its path names it still, with another size or time) reads
+    // as changed: what was read of it before may no longer match what is read now. A
+    // file moved away, deleted or replaced by another at its path is intact, as the open
+    // file is read as it was.
+    std::function<bool()> openFileIntact() const;
     // Every column of the rows of one word, ordered by MULT_NO.
     ResultSet entriesOf(const QString& wordId) const;
     // Every column of the senses of one entry, ordered by MULT_NO, then SENSE_NO.
@@ -98,6 +118,10 @@ class Dictionary {
     struct Queries {
         Query headwordsOnly;             // ?1 search text, ?2 "0", ?3 row limit (-1: none)
         Query allEntries;                // ?1 search text, ?2 row limit
+        Query headwordsOnlyKeyed;        // as headwordsOnly, without DISTINCT
+        Query allEntriesKeyed;           // as allEntries, without DISTINCT
+        Query headwordsOnlyCount;        // ?1 search text, ?2 "0"
+        Query allEntriesCount;           // ?1 search text
         Query entries;                   // ?1 word id
         Query senses;                    // ?1 word id, ?2 entry number
         Query forms;                     // ?1 form; never prepared for a file without FORMS
@@ -124,6 +148,9 @@ class Dictionary {
         std::optional<FileStamp> stamp;
         quint64 generation = 0;
         DictionaryInfo info;
+        // Whether the rows that the headword mode and the all-entries mode list are
+        // keyed (see countHeadwordRows), once checked.
+        mutable std::array<std::optional<bool>, 2> rowsKeyed;
     };
     static Opened openAt(const QString& path);
 

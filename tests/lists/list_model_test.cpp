@@ -2,13 +2,21 @@
 // list's operations and only the columns that show for Qt.
 #include "lists/list_model.h"
 
+#include "platform/steps.h"
 #include "support/printers.h"
+
+#include <QApplication>
+#include <QCursor>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace kelamor {
@@ -114,6 +122,104 @@ TEST(ListModel, TheRowTextAlwaysReachesTheView) {
     model.append(QStringLiteral("tek"));
     EXPECT_EQ(model.columnCount(), 1);
     EXPECT_EQ(model.data(model.index(0, 0)), QStringLiteral("tek"));
+}
+
+// Rows numbered from 1 as their text and their number counted down as the hidden cell;
+// fails at row `failAt` (0: never). Counts what it reads, and says when it goes.
+class NumberedRows : public ListRowSource {
+  public:
+    struct Record {
+        int read = 0;
+        bool released = false;
+        bool busyWhileReading = false;
+    };
+    NumberedRows(Record& record, int failAt) : record_(record), failAt_(failAt) {}
+    ~NumberedRows() override { record_.released = true; }
+    bool readRow(std::span<ListCell> cells) override {
+        const int number = ++record_.read;
+        const QCursor* const pointer = QApplication::overrideCursor();
+        record_.busyWhileReading |= pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+        cells[0].text = QString::number(number);
+        if (number == failAt_) {
+            fail("no such row");  // a row written half-way before the failure
+        }
+        cells[1].text = QString::number(100000 - number);
+        return true;
+    }
+
+  private:
+    Record& record_;
+    int failAt_;
+};
+
+TEST(ListModelRowsFromASource, AreReadWhenFirstAskedForAndAreRowsLikeAnyOther) {
+    struct Case {
+        const char* name;
+        int rows;
+        int failAt;
+        std::function<void(ListModel&)> ask;
+        int read;  // rows read from the source afterwards
+        bool busy;
+    };
+    const std::vector<Case> cases = {
+        {"nothing asked", 600, 0, [](ListModel&) {}, 0, false},
+        {"the Qt data of row 300", 600, 0,
+         [](ListModel& model) { static_cast<void>(model.data(model.index(300, 0))); },
+         510,  // through the end of its block of 256 rows, after the two rows before
+         false},
+        {"a cell of the last row", 600, 0,
+         [](ListModel& model) { static_cast<void>(model.cell(601, 1)); }, 600, false},
+        {"a sort", 600, 0, [](ListModel& model) { model.sortBy(1, ListSortOrder::Ascending); }, 600,
+         false},
+        {"a row appended", 600, 0, [](ListModel& model) { model.append(QStringLiteral("son")); },
+         600, false},
+        {"a long read", 40000, 0, [](ListModel& model) { model.readAllRows(); }, 40000, true},
+        {"a source that fails", 600, 100, [](ListModel& model) { model.readAllRows(); }, 100,
+         false},
+    };
+    for (const Case& c : cases) {
+        ListModel model(mixedColumns());
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.append(QStringLiteral("a"));
+        model.append(QStringLiteral("b"));
+        NumberedRows::Record record;
+        model.appendFromSource(c.rows, std::make_unique<NumberedRows>(record, c.failAt));
+        EXPECT_EQ(model.rowCount(), 2 + c.rows) << c.name;
+        c.ask(model);
+        EXPECT_EQ(record.read, c.read) << c.name;
+        EXPECT_EQ(record.busyWhileReading, c.busy) << c.name;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
+        // Every row in its place, the rows a failed source could not give empty.
+        std::vector<QString> texts;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            texts.push_back(model.cell(row, 0).text + u'|' + model.cell(row, 1).text);
+        }
+        EXPECT_TRUE(record.released) << c.name;
+        const bool sorted = std::string(c.name) == "a sort";
+        for (int number = 1; number <= c.rows; ++number) {
+            // Sorted by the hidden cell, which counts down: the last row first, after
+            // the two rows whose hidden cell is empty.
+            const int row = sorted ? c.rows - number + 2 : number + 1;
+            const QString expected =
+                c.failAt != 0 && number >= c.failAt
+                    ? QStringLiteral("|")
+                    : QString::number(number) + u'|' + QString::number(100000 - number);
+            ASSERT_EQ(texts[static_cast<std::size_t>(row)], expected) << c.name << ", row " << row;
+        }
+    }
+}
+
+TEST(ListModelRowsFromASource, AreLetGoWhenTheListIsCleared) {
+    ListModel model(mixedColumns());
+    NumberedRows::Record record;
+    model.appendFromSource(600, std::make_unique<NumberedRows>(record, 0));
+    static_cast<void>(model.cell(0, 0));
+    model.clear();
+    EXPECT_TRUE(record.released);
+    EXPECT_EQ(model.rowCount(), 0);
+    model.append(QStringLiteral("yeni"));
+    EXPECT_EQ(model.cell(0, 1).text, QString());  // no cell of the rows read before
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // leaves behind.
 #include "lookup_fixture.h"
 
+#include "lists/busy_pointer.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 
 #include <utility>
 
@@ -51,17 +54,26 @@ TEST_F(HeadwordList, AFillOfMoreRowsThanAFrameTakesShowsTheBusyPointer) {
         u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
         "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO) "
         "SELECT printf('s%05d', i), printf('%d', i), '0' FROM n;"_s);
+    // Every row of the 6,000 shows it from the start; the twenty only once their fill has
+    // taken a frame, which a loaded machine may make it take.
     for (const auto& [limit, busy] : {std::pair{"0", true}, std::pair{"20", false}}) {
         txtSay.setText(QString::fromUtf8(limit));
         bool busyWhileFilling = false;
         const QMetaObject::Connection watch =
             QObject::connect(ListView1.model(), &QAbstractItemModel::rowsInserted, [&] {
                 const QCursor* const pointer = QApplication::overrideCursor();
-                busyWhileFilling = pointer != nullptr && pointer->shape() == Qt::WaitCursor;
+                busyWhileFilling |= pointer != nullptr && pointer->shape() == Qt::WaitCursor;
             });
+        QElapsedTimer filling;
+        filling.start();
         views.FillHeadwordList();
+        const bool tookAFrame = filling.elapsed() >= BusyPointer::kFrameMs;
         QObject::disconnect(watch);
-        EXPECT_EQ(busyWhileFilling, busy) << "limit " << limit;
+        if (busy) {
+            EXPECT_TRUE(busyWhileFilling) << "limit " << limit;
+        } else {
+            EXPECT_TRUE(!busyWhileFilling || tookAFrame) << "limit " << limit;
+        }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "limit " << limit;
         EXPECT_EQ(ListView1.rowCount(), busy ? 6000 : 20);
     }
