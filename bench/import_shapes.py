@@ -106,6 +106,26 @@ def gzip_bomb(folder, size, far):
     return [write(folder, "w.index", index), os.path.join(folder, "w.dict.gz")]
 
 
+def dictzip_bomb(folder, size):
+    """A dictzip file of as many chunks of zeros as its table holds, and one entry."""
+    chunk, count = 58315, 32000
+    piece = zlib.compressobj(9, zlib.DEFLATED, -15)
+    flushed = piece.compress(bytes(chunk)) + piece.flush(zlib.Z_FULL_FLUSH)
+    last = zlib.compressobj(9, zlib.DEFLATED, -15)
+    final = last.compress(bytes(chunk)) + last.flush()
+    sizes = [len(flushed)] * (count - 1) + [len(final)]
+    table = b"RA" + (6 + 2 * count).to_bytes(2, "little") + b"".join(
+        n.to_bytes(2, "little") for n in [1, chunk, count] + sizes)
+    crc = 0
+    for _ in range(count):
+        crc = zlib.crc32(bytes(chunk), crc)
+    member = (b"\x1f\x8b\x08\x04\0\0\0\0\x02\x03" + len(table).to_bytes(2, "little") + table
+              + flushed * (count - 1) + final + crc.to_bytes(4, "little")
+              + (chunk * count % (1 << 32)).to_bytes(4, "little"))
+    write(folder, "w.dict.dz", member)
+    return [write(folder, "w.index", b"kalem\tA\tK\n"), os.path.join(folder, "w.dict.dz")]
+
+
 HTML_ATTRIBUTES = b"<span a=\"1>\" b='>' c=d e>x"
 HTML_REFERENCES = b"&eacute;&#x131;&amp;&#305;&unknown;"
 
@@ -156,6 +176,7 @@ SHAPES = {
         f, "m", [b"x"], idx_gz=b"".join(bomb_members(s))),
     "gzip bomb (.dict.gz), the index asks for its start": lambda f, s: gzip_bomb(f, s, False),
     "gzip bomb (.dict.gz), the index asks for its end": lambda f, s: gzip_bomb(f, s, True),
+    "dictzip bomb (.dict.dz, its table full)": lambda f, s: dictzip_bomb(f, s),
 }
 
 

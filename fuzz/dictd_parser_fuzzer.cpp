@@ -46,8 +46,10 @@ void readData(QByteArrayView bytes) {
             "the input can be written");
     static_cast<void>(failureOf([&] {
         kelamor::importer::DataFile data(file.fileName());
-        const QByteArray all = data.read(0, std::min<qint64>(data.size(), 1 << 24));
-        require(all.size() == std::min<qint64>(data.size(), 1 << 24), "the data read whole");
+        // A gzip stream tells its size at its end: a read past it fails, as it should.
+        const qint64 length = std::min<qint64>(data.knownSize().value_or(1 << 10), 1 << 24);
+        require(data.read(0, length).size() == length, "the data read whole");
+        data.readToTheEnd();
     }));
 }
 

@@ -149,13 +149,22 @@ void readDictzip(QByteArrayView bytes) {
     }
     const auto failure = failureOf([&] {
         kelamor::importer::DataFile data(path);
-        const qint64 size = data.size();
-        require(size >= 0, "the data's size is not negative");
+        const std::optional<qint64> size = data.knownSize();
+        if (!size) {
+            // A gzip stream, read forward: a stretch, one inside it, one after it, the end.
+            require(data.read(0, 100).size() == 100, "a read gives the bytes asked for");
+            require(data.read(50, 20).size() == 20, "so does one inside the last");
+            require(data.read(300, 1000).size() == 1000, "so does one past a gap");
+            data.readToTheEnd();
+            return;
+        }
+        require(*size >= 0, "the data's size is not negative");
         // The start, the end and a stretch across the first chunks.
-        const qint64 length = std::min<qint64>(size, 70000);
+        const qint64 length = std::min<qint64>(*size, 70000);
         require(data.read(0, length).size() == length, "a read gives the bytes asked for");
-        require(data.read(size - length, length).size() == length, "so does the end's");
-        require(data.read(size, 0).isEmpty(), "nothing past the end");
+        require(data.read(*size - length, length).size() == length, "so does the end's");
+        require(data.read(*size, 0).isEmpty(), "nothing past the end");
+        data.readToTheEnd();
     });
     if (failure) {
         require(namesTheFile(failure, "fuzz.dict.dz"), "damaged data names its file");

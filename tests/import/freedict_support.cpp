@@ -65,7 +65,7 @@ std::vector<RawEntry> rawEntries(const FreeDict& dictionary) {
     QFile index(indexPath);
     EXPECT_TRUE(index.open(QIODevice::ReadOnly)) << indexPath.toStdString();
     importer::DataFile dataFile(basePath(dictionary) + u".dict.dz"_s);
-    const QByteArray data = dataFile.read(0, dataFile.size());
+    const QByteArray data = dataFile.read(0, dataFile.knownSize().value());
     std::vector<RawEntry> entries;
     for (const dictd::IndexEntry& entry : dictd::parseIndex(index.readAll(), indexPath)) {
         if (!dictd::isMetadataHeadword(entry.headword)) {

@@ -72,6 +72,32 @@ TEST(HostileMarkup, WikiTextOfAnyDepthOrUnclosedPairsIsReadInOnePass) {
     }
 }
 
+// Brackets written one after another are read as runs: a run that a bar, a space or a
+// closing breaks apart still pairs each bracket as the text does.
+TEST(HostileMarkup, RunsOfBracketsPairAsTheirBracketsDo) {
+    const struct {
+        const char* raw;
+        const char* plain;
+    } cases[] = {
+        {"[[[[a]] b]]", "a b"},
+        {"[[[[[[a]]]] b]]", "a b"},
+        {"[[x|[[[[a]]]]]]", "a"},
+        {"[[[[a|b]]|c]]", "c"},
+        {"[[[[[[a|b]]|c]]|d]] e", "d e"},
+        {"[[[[[[a]] ]]]]", "a"},
+        {"[[ [[a]]]]", "a"},
+        {"[[[[[[a]]", "a"},
+        {"[[a]][[b]] [[[[c]]]][[d]]", "ab cd"},
+        {"[[[[a]]]]]] b", "a]] b"},
+        {"{{{{{{x}}}} y}}z", "z"},
+        {"{{{{x}}}}}}y{{", "}}y"},
+        {"[[{{[[{{x}}]]}}|a]] [[b|{{c}}d]]", "a d"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wiktextract::plainText(c.raw), QString::fromUtf8(c.plain)) << c.raw;
+    }
+}
+
 TEST(HostileMarkup, StardictFieldsOfDeepOrUnclosedMarkupAreReadInOnePass) {
     constexpr int kDeep = 100'000;
     const auto meaning = [](stardict::Markup markup, const std::string& text) {

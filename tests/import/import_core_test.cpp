@@ -149,6 +149,111 @@ TEST(ImportCore, DamagedDictzipIsRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// A gzip file without dictzip's table is inflated once, as far as its entries go, and
+// then to its end, where zlib checks the trailer: damage behind the last entry is still
+// found, an entry past the end is named, and zeros that no entry reads are inflated
+// only so far beyond the file's size.
+TEST(ImportCore, PlainGzipDataIsReadOnceAndCheckedToItsEnd) {
+    const ChunkedData built = chunkedData(12);
+    using Entries = std::vector<std::tuple<QByteArray, qint64, qint64>>;
+    // The index asks for the first four entries only.
+    const Entries firstFour(built.entries.begin(), built.entries.begin() + 4);
+    Entries pastTheEnd = firstFour;
+    pastTheEnd.emplace_back("öte", built.data.size() - 10, 20);
+    const QByteArray good = testing::gzipped(built.data, false);
+    QByteArray badCrc = good;
+    badCrc[good.size() - 8] = static_cast<char>(badCrc[good.size() - 8] ^ 0x01);
+    QByteArray badSize = good;
+    badSize[good.size() - 4] = static_cast<char>(badSize[good.size() - 4] ^ 0x01);
+    // 1 MiB of zeros in a member of about 1 KB; 80 of them inflate past the 64 MB that
+    // a file of this size may leave unread.
+    const QByteArray zeros = testing::gzipped(QByteArray(1 << 20, '\0'), false);
+    const QByteArray far = testing::gzipped("far away\n", false);
+    Entries beyondZeros = firstFour;
+    beyondZeros.emplace_back("uzak", built.data.size() + 80 * (qint64{1} << 20), 9);
+    const struct {
+        const char* name;
+        Entries entries;
+        QByteArray data;
+        QString message;  // empty: imported
+    } cases[] = {
+        {"a short unread rest", firstFour, good + zeros, {}},
+        {"checksum", firstFour, badCrc, u"(incorrect data check)"_s},
+        {"size", firstFour, badSize, u"(incorrect length check)"_s},
+        {"cut", firstFour, good.chopped(4), u"the compressed data end too early"_s},
+        {"past the end", pastTheEnd, good,
+         u"words.dict.dz: offset %1, length 20: the entry runs past the end of the data "
+         "(%2 bytes uncompressed)"_s.arg(built.data.size() - 10)
+             .arg(built.data.size())},
+        {"zeros behind", firstFour, good + zeros.repeated(80),
+         u"words.dict.dz: what no entry reads of the data inflates to more than 64 MB"_s},
+        {"zeros before an entry", beyondZeros, good + zeros.repeated(80) + far,
+         u"words.dict.dz: what no entry reads of the data inflates to more than 64 MB"_s},
+    };
+    for (const auto& c : cases) {
+        const DictdFixture fixture({{u"x"_s, u"y"_s}}, DictCompression::Gzip);
+        fixture.overwrite(fixture.indexPath(), indexOf(c.entries));
+        fixture.overwrite(fixture.dataPath(), c.data);
+        const QString output = fixture.filePath(u"out.mdb"_s);
+        const ToolRun run = runTool({fixture.indexPath(), output});
+        if (c.message.isEmpty()) {
+            ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
+            EXPECT_EQ(meaningsOf(output).size(), 4) << c.name;
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(u"words.dict.dz: "_s))
+            << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.index"_s})) << c.name;
+    }
+}
+
+// The chunks of a dictzip file are inflated as entries ask for them, and those that no
+// entry reads only for the check against the trailer, within the same bound.
+TEST(ImportCore, DictzipChunksThatNoEntryReadsAreCheckedWithinBounds) {
+    const ChunkedData built = chunkedData(12);
+    using Entries = std::vector<std::tuple<QByteArray, qint64, qint64>>;
+    const Entries first(built.entries.begin(), built.entries.begin() + 1);
+    const QByteArray good = testing::dictzipInChunks(built.data, 64);
+    QByteArray badCrc = good;
+    badCrc[good.size() - 8] = static_cast<char>(badCrc[good.size() - 8] ^ 0x01);
+    // The last chunk damaged, which the entry does not read.
+    const std::vector<qsizetype> starts = testing::dictzipChunkStarts(good);
+    QByteArray badLast = good;
+    badLast[starts[starts.size() - 2]] = static_cast<char>(0xff);
+    const QByteArray zeros =
+        testing::dictzipInChunks(built.data + QByteArray(80 << 20, '\0'), 58315);
+    const struct {
+        const char* name;
+        QByteArray data;
+        QString message;  // empty: imported
+    } cases[] = {
+        {"sound", good, {}},
+        {"checksum", badCrc, u"words.dict.dz: the data do not match the CRC-32"_s},
+        {"an unread chunk", badLast,
+         u"words.dict.dz: offset %1 (chunk 8 of 8)"_s.arg(starts[starts.size() - 2])},
+        {"zeros behind", zeros,
+         u"words.dict.dz: what no entry reads of the data inflates to more than 64 MB"_s},
+    };
+    for (const auto& c : cases) {
+        const DictdFixture fixture({{u"x"_s, u"y"_s}}, DictCompression::Dictzip);
+        fixture.overwrite(fixture.indexPath(), indexOf(first));
+        fixture.overwrite(fixture.dataPath(), c.data);
+        const QString output = fixture.filePath(u"out.mdb"_s);
+        const ToolRun run = runTool({fixture.indexPath(), output});
+        if (c.message.isEmpty()) {
+            ASSERT_EQ(run.status, 0) << c.name << ": " << run.err.toStdString();
+            EXPECT_EQ(meaningsOf(output),
+                      QStringList{u"söz0=the meaning of word 0 ................."_s});
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.contains(c.message)) << c.name << ": " << run.err.toStdString();
+        EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.index"_s})) << c.name;
+    }
+}
+
 TEST(ImportCore, EachWrongInputIsToldInTheUsersTerms) {
     const DictdFixture dictd({{u"ayva"_s, u"quince\n"_s}}, DictCompression::Dictzip);
     const testing::StardictFixture stardict({{"kuş", testing::field('m', "bird")}},

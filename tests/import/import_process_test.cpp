@@ -60,10 +60,14 @@ QStringList partialFiles(const QString& folder) {
 TEST(ImportProcess, ASignalRemovesTheFileBeingWritten) {
     const QTemporaryDir dir;
     const QString index = dir.filePath(u"big.index"_s);
-    const QString data = dir.filePath(u"big.dict.dz"_s);
-    writeFile(index, "sıfır\tA\tH\n");
-    // 4 GiB to inflate before the first entry is read: time enough to be interrupted.
-    writeFile(data, zeroMembers(64));
+    const QString data = dir.filePath(u"big.dict"_s);
+    // 300,000 words to write, each with the same meaning: time enough to be interrupted.
+    QByteArray lines;
+    for (int i = 0; i < 300'000; ++i) {
+        lines += "söz" + QByteArray::number(i) + "\tA\tF\n";
+    }
+    writeFile(index, lines);
+    writeFile(data, "zero\n");
     const QString output = dir.filePath(u"big.mdb"_s);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         QProcess import;

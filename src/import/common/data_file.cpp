@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace kelamor::importer {
@@ -162,17 +163,16 @@ DataFile::DataFile(const QString& path) : path_(path), file_(path) {
             (trailer = file_.read(kTrailer)).size() != kTrailer) {
             fail("cannot read " + path.toStdString() + ": " + file_.errorString().toStdString());
         }
-        checkChunks(littleEndian32(trailer, 0), littleEndian32(trailer, 4));
+        trailerCrc_ = littleEndian32(trailer, 0);
+        size_ = sizeOfChunks(littleEndian32(trailer, 4));
+        chunkCrcs_.resize(chunkStarts_.size() - 1);
+        mostUnread_ = std::max(kLargestPiece, kUnreadPerCompressedByte * file_.size());
     } else if (isGzip(head)) {
-        // Without a table the file is a stream, inflated once now to learn its size and
-        // check it.
+        // Without a table the file is a stream, inflated once as its entries are read:
+        // its size and CRC-32 are known at its end, which readToTheEnd() reaches.
         gzip_ = true;
+        mostUnread_ = std::max(kLargestPiece, kUnreadPerCompressedByte * file_.size());
         restartStream();
-        std::vector<char> piece(kStreamPiece);
-        while (const std::size_t got = stream_->read(piece.data(), piece.size())) {
-            size_ += static_cast<qint64>(got);
-        }
-        stream_.reset();
     } else {
         size_ = file_.size();
     }
@@ -180,23 +180,51 @@ DataFile::DataFile(const QString& path) : path_(path), file_(path) {
 
 DataFile::~DataFile() = default;
 
-// Every chunk but the last holds the table's length, the last at most that, and all of
-// them together the data the trailer's CRC-32 and size describe.
-void DataFile::checkChunks(quint32 crc, quint32 sizeModulo) {
+// The size of the data: every chunk but the last holds the table's length, the last
+// at most that, so of the sizes the chunks may hold just one has the trailer's size
+// modulo 2^32.
+qint64 DataFile::sizeOfChunks(quint32 sizeModulo) const {
+    constexpr qint64 kModulus = qint64{1} << 32;
+    const auto chunks = static_cast<qint64>(chunkStarts_.size()) - 1;
+    const qint64 least = (chunks - 1) * chunkLength_ + 1;
+    const qint64 most = chunks * chunkLength_;
+    const qint64 below = std::max<qint64>(least - sizeModulo, 0);
+    const qint64 size = sizeModulo + (below + kModulus - 1) / kModulus * kModulus;
+    if (size > most) {
+        fail(path_.toStdString() + ": the chunks hold " + std::to_string(least) + " to " +
+             std::to_string(most) + " bytes, but the file's trailer gives " +
+             std::to_string(sizeModulo) + " (modulo 2^32): the file is damaged");
+    }
+    return size;
+}
+
+std::string DataFile::unreadTooLarge() const {
+    return path_.toStdString() + ": what no entry reads of the data inflates to more than " +
+           std::to_string(mostUnread_ >> 20) + " MB, the most for a file of its size (" +
+           std::to_string(kUnreadPerCompressedByte) + " times its size, " +
+           std::to_string(kLargestPiece >> 20) +
+           " MB at least): no dictionary's text compresses so well (a " +
+           "compression bomb?); the file is not read further";
+}
+
+// The chunks that no entry has read are inflated now, within the bound, and the CRC-32
+// of each, taken as it was inflated, combined into the whole data's.
+void DataFile::checkChunks() {
+    const auto chunks = static_cast<qint64>(chunkCrcs_.size());
+    const auto unread = std::count(chunkCrcs_.begin(), chunkCrcs_.end(), std::nullopt);
+    if (static_cast<qint64>(unread) * chunkLength_ > mostUnread_) {
+        fail(unreadTooLarge());
+    }
     uLong sum = crc32(0, nullptr, 0);
-    const auto chunks = static_cast<qsizetype>(chunkStarts_.size()) - 1;
-    for (qsizetype index = 0; index < chunks; ++index) {
-        const QByteArray bytes = chunk(index);
-        sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.constData()),
-                    static_cast<uInt>(bytes.size()));
-        size_ += bytes.size();
+    for (qint64 index = 0; index < chunks; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (!chunkCrcs_[at]) {
+            chunk(static_cast<qsizetype>(index));
+        }
+        const qint64 length = index < chunks - 1 ? chunkLength_ : size_ - index * chunkLength_;
+        sum = crc32_combine(sum, *chunkCrcs_[at], length);
     }
-    if (static_cast<quint32>(size_) != sizeModulo) {
-        fail(path_.toStdString() + ": the chunks hold " + std::to_string(size_) +
-             " bytes, but the file's trailer gives " + std::to_string(sizeModulo) +
-             " (modulo 2^32): the file is damaged");
-    }
-    if (static_cast<quint32>(sum) != crc) {
+    if (static_cast<quint32>(sum) != trailerCrc_) {
         fail(path_.toStdString() + ": the data do not match the CRC-32 of the file's trailer: " +
              "the file is damaged (gzip -t tells the same)");
     }
@@ -229,29 +257,36 @@ QByteArray DataFile::chunk(qsizetype index) {
         (last ? produced == 0 || produced > chunkLength_ : produced != chunkLength_)) {
         fail(where + "damaged compressed data" + inflater.reason());
     }
+    if (last && produced != size_ - index * chunkLength_) {
+        fail(where + "the chunks hold " + std::to_string(index * chunkLength_ + produced) +
+             " bytes, but the file's trailer gives " + std::to_string(static_cast<quint32>(size_)) +
+             " (modulo 2^32): the file is damaged");
+    }
     out.resize(produced);
+    chunkCrcs_[static_cast<std::size_t>(index)] = static_cast<quint32>(
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(out.constData()),
+              static_cast<uInt>(out.size())));
     cachedIndex_ = index;
     cached_ = out;
     return out;
+}
+
+std::optional<qint64> DataFile::knownSize() const {
+    return gzip_ ? std::nullopt : std::optional<qint64>(size_);
 }
 
 void DataFile::restartStream() {
     stream_ = openByteSource(path_);
     streamAt_ = 0;
     window_.clear();
+    windowFront_ = 0;
     windowStart_ = 0;
+    unread_ = 0;
 }
 
-// The stream is read forward: the bytes of the last entry stay (an entry may share bytes
-// with the one before it), at most the longest entry's, and what lies before them is
-// read again only for an offset behind them.
-QByteArray DataFile::readStream(qint64 offset, qint64 length) {
-    if (!stream_ || offset < windowStart_) {
-        restartStream();
-    }
-    const qint64 dropped = std::min<qint64>(offset - windowStart_, window_.size());
-    window_.remove(0, dropped);
-    windowStart_ += dropped;
+// Inflates the stream up to `offset` (or its end), keeping none of it: these bytes are
+// no entry's, and count against what the file may inflate to unread.
+void DataFile::skipStreamTo(qint64 offset) {
     std::vector<char> skipped;
     while (streamAt_ < offset) {
         skipped.resize(std::min<qint64>(kStreamPiece, offset - streamAt_));
@@ -260,7 +295,35 @@ QByteArray DataFile::readStream(qint64 offset, qint64 length) {
             break;
         }
         streamAt_ += static_cast<qint64>(got);
-        windowStart_ = streamAt_;
+        unread_ += static_cast<qint64>(got);
+        if (unread_ > mostUnread_) {
+            fail(unreadTooLarge());
+        }
+    }
+    window_.clear();
+    windowFront_ = 0;
+    windowStart_ = streamAt_;
+}
+
+// The stream is read forward, once, for entries asked in the order of their offsets:
+// the bytes of the last entry stay (an entry may share bytes with the one before it),
+// and what lies before them is inflated again only for an offset behind them.
+QByteArray DataFile::readStream(qint64 offset, qint64 length) {
+    if (offset < windowStart_) {
+        restartStream();
+    }
+    // 1. Forget what lies before the entry; the window is moved to the front of its
+    // buffer once half of it is forgotten, so that an entry costs its own length.
+    const qint64 dropped = std::min(offset, streamAt_) - windowStart_;
+    windowFront_ += static_cast<qsizetype>(dropped);
+    windowStart_ += dropped;
+    if (windowFront_ > window_.size() / 2) {
+        window_.remove(0, windowFront_);
+        windowFront_ = 0;
+    }
+    // 2. Inflate up to the entry, and then the part of it that is not held yet.
+    if (streamAt_ < offset) {
+        skipStreamTo(offset);
     }
     while (windowStart_ == offset && streamAt_ < offset + length) {
         const qsizetype used = window_.size();
@@ -274,10 +337,19 @@ QByteArray DataFile::readStream(qint64 offset, qint64 length) {
         streamAt_ += static_cast<qint64>(got);
     }
     if (windowStart_ != offset || streamAt_ < offset + length) {
-        fail(path_.toStdString() + ": offset " + std::to_string(offset) +
-             ": the data end before the entry does (the file changed while it was read?)");
+        fail(path_.toStdString() + ": offset " + std::to_string(offset) + ", length " +
+             std::to_string(length) + ": the entry runs past the end of the data (" +
+             std::to_string(streamAt_) + " bytes uncompressed)");
     }
-    return window_.first(length);
+    return window_.sliced(windowFront_, length);
+}
+
+void DataFile::readToTheEnd() {
+    if (gzip_) {
+        skipStreamTo(std::numeric_limits<qint64>::max());
+    } else if (!chunkStarts_.empty()) {
+        checkChunks();
+    }
 }
 
 QByteArray DataFile::read(qint64 offset, qint64 length) {

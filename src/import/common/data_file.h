@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kelamor::importer {
@@ -31,20 +33,26 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what);
 // (StepFailed) naming the file when it cannot be read or is damaged.
 QByteArray readUncompressed(const QString& path, qint64 limit);
 
+// How far the data that no entry reads may inflate, for each byte of a compressed file:
+// well beyond any dictionary's text (which deflates to a third or a fifth), far below a
+// bomb (a deflated run of zeros inflates a thousandfold).
+constexpr qint64 kUnreadPerCompressedByte = 16;
+
 class DataFile {
   public:
-    // Opens the file and checks it whole before anything is read of it: a dictzip file
-    // chunk by chunk (each chunk must inflate to its length and the whole to the CRC-32
-    // and the size of the file's trailer), a gzip file by inflating it once to its end
-    // (zlib checks each member's CRC). Fails (StepFailed) naming the file and the
-    // damaged chunk or the offset of the damage.
+    // Opens the file. A dictzip file is read a chunk at a time, each chunk checked as it
+    // is inflated (it must inflate to its length); a gzip file without the table is read
+    // as one stream, once, as far as its entries ask. readToTheEnd() checks the whole
+    // against the CRC-32 and the size of the file's trailer. Fails (StepFailed) naming
+    // the file and the damaged chunk or the offset of the damage.
     explicit DataFile(const QString& path);
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
     ~DataFile();
 
-    // The uncompressed size of the data.
-    qint64 size() const { return size_; }
+    // The uncompressed size of the data, where it is known before reading: not for a
+    // gzip stream, whose size only its end tells.
+    std::optional<qint64> knownSize() const;
 
     // False for a gzip file without dictzip's random-access table, which is inflated
     // from its start again for each read behind the last: its reader reads in the
@@ -52,13 +60,26 @@ class DataFile {
     bool readsInAnyOrder() const { return !gzip_; }
 
     // `length` bytes of the uncompressed data from `offset`, which the caller has
-    // checked against size(). Fails naming the file and the offset in it.
+    // checked against knownSize() where there is one. Fails naming the file and the
+    // offset in it, also for an entry that a gzip stream ends before.
     QByteArray read(qint64 offset, qint64 length);
+
+    // Checks the data against the trailer of a compressed file, after the last entry is
+    // read: reads a gzip stream on to its end, so that zlib checks each member's CRC-32
+    // and size, and inflates the dictzip chunks that no entry read, for the CRC-32 of
+    // them all; nothing to do for plain data. Fails naming the file when the data are
+    // damaged, or when what no entry reads inflates to more than
+    // kUnreadPerCompressedByte times the file's size (no dictionary's text compresses
+    // so well: a bomb of zeros does).
+    void readToTheEnd();
 
   private:
     QByteArray chunk(qsizetype index);
-    void checkChunks(quint32 crc, quint32 sizeModulo);
+    qint64 sizeOfChunks(quint32 sizeModulo) const;
+    void checkChunks();
+    std::string unreadTooLarge() const;
     void restartStream();
+    void skipStreamTo(qint64 offset);
     QByteArray readStream(qint64 offset, qint64 length);
 
     QString path_;
@@ -69,25 +90,41 @@ class DataFile {
     std::vector<qint64> chunkStarts_;  // one more than the chunks: the end of the last
     qsizetype cachedIndex_ = -1;
     QByteArray cached_;
+    std::vector<std::optional<quint32>> chunkCrcs_;  // of each chunk once it is inflated
+    quint32 trailerCrc_ = 0;
     // A gzip file without the table: a stream and where it stands.
     bool gzip_ = false;
     std::unique_ptr<ByteSource> stream_;
-    qint64 streamAt_ = 0;  // the bytes inflated so far
-    QByteArray window_;    // the last bytes read, from windowStart_ to streamAt_
+    qint64 streamAt_ = 0;        // the bytes inflated so far
+    QByteArray window_;          // the last bytes read, from windowStart_ to streamAt_ ...
+    qsizetype windowFront_ = 0;  // ... from this index of window_ on
     qint64 windowStart_ = 0;
+    qint64 unread_ = 0;  // bytes inflated that no entry asked for
+    qint64 mostUnread_ = 0;
 };
+
+// The entries (each with an `offset`) in the order of their offsets, the index's among
+// equal ones: in this order every compressed chunk or stretch of a stream is inflated
+// once, however the index orders its entries.
+template <class Entry>
+std::vector<std::size_t> offsetOrder(const std::vector<Entry>& entries) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].offset < entries[b].offset;
+    });
+    return order;
+}
 
 // The order to read an index's entries in (each with an `offset`): the index's own, or
 // the data's for data read as a stream, so that the stream is inflated once.
 template <class Entry>
 std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, const DataFile& data) {
+    if (!data.readsInAnyOrder()) {
+        return offsetOrder(entries);
+    }
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (!data.readsInAnyOrder()) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return entries[a].offset < entries[b].offset;
-        });
-    }
     return order;
 }
 

@@ -31,8 +31,9 @@ std::string quoted(const QString& text) {
 }
 
 // Every entry must lie inside the data, and be no larger than the largest the importer
-// reads; checked before anything is read of the data.
-void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
+// reads; checked before anything is read of the data, where its size is known then (a
+// gzip stream finds an entry past its end as it reads).
+void checkBounds(const std::vector<IndexEntry>& entries, std::optional<qint64> dataSize,
                  const ImportSource& source) {
     for (const IndexEntry& entry : entries) {
         if (entry.length > importer::kLargestPiece) {
@@ -41,12 +42,12 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  " bytes long, more than the " + std::to_string(importer::kLargestPiece >> 20) +
                  " MB an entry may have");
         }
-        if (entry.offset > dataSize || entry.length > dataSize - entry.offset) {
+        if (dataSize && (entry.offset > *dataSize || entry.length > *dataSize - entry.offset)) {
             fail(source.indexPath.toStdString() + ':' + std::to_string(entry.line) +
                  ": the entry " + quoted(entry.headword) + " (offset " +
                  std::to_string(entry.offset) + ", length " + std::to_string(entry.length) +
                  ") runs past the end of " + source.dataPath.toStdString() + " (" +
-                 std::to_string(dataSize) + " bytes)");
+                 std::to_string(*dataSize) + " bytes)");
         }
     }
 }
@@ -358,15 +359,16 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     const std::vector<IndexEntry> entries = parseIndex(
         importer::readWholeFile(source.indexPath, kLargestIndex, "index"), source.indexPath);
     importer::DataFile data(source.dataPath);
-    checkBounds(entries, data.size(), source);
+    checkBounds(entries, data.knownSize(), source);
 
     // All entries are read before any is written: what a tag's letters mean, which
     // words are the dictionary's and how it writes its headwords' case depend on the
-    // whole dictionary. The data is read in the order it lies in the file, the entries
-    // kept in the order of the index.
+    // whole dictionary. The data is read in the order it lies in the file (each chunk of
+    // a dictzip file inflated once, whatever the index's order), the entries kept in the
+    // order of the index.
     std::vector<std::optional<Entry>> read(entries.size());
     ImportCounts counts;
-    for (const std::size_t i : importer::readingOrder(entries, data)) {
+    for (const std::size_t i : importer::offsetOrder(entries)) {
         const IndexEntry& entry = entries[i];
         if (isMetadataHeadword(entry.headword)) {
             ++counts.metadataEntries;
@@ -377,6 +379,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
             read[i] = mapEntry(entry.headword, entryText(data, entry, source));
         }
     }
+    data.readToTheEnd();
     std::vector<Entry> mapped;
     std::vector<QString> headwords;  // as the index writes them
     mapped.reserve(entries.size());

@@ -47,8 +47,9 @@ void checkCount(qint64 found, qint64 stated, const QString& file, const char* wh
     }
 }
 
-// Every entry must lie inside the data; checked before anything is written.
-void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
+// Every entry must lie inside the data; checked before anything is written, where the
+// data's size is known then (a gzip stream finds an entry past its end as it reads).
+void checkBounds(const std::vector<IndexEntry>& entries, std::optional<qint64> dataSize,
                  const DictionaryFiles& files) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const IndexEntry& entry = entries[i];
@@ -58,12 +59,12 @@ void checkBounds(const std::vector<IndexEntry>& entries, qint64 dataSize,
                  std::to_string(entry.size) + " bytes long, more than the " +
                  std::to_string(importer::kLargestPiece >> 20) + " MB an entry may have");
         }
-        if (entry.offset > dataSize || entry.size > dataSize - entry.offset) {
+        if (dataSize && (entry.offset > *dataSize || entry.size > *dataSize - entry.offset)) {
             fail(files.index.toStdString() + ": entry " + std::to_string(i + 1) + " (byte " +
                  std::to_string(entry.byteOffset) + ") " + quoted(entry.word) + ": offset " +
                  std::to_string(entry.offset) + " and size " + std::to_string(entry.size) +
                  " run past the end of " + files.data.toStdString() + " (" +
-                 std::to_string(dataSize) + " bytes)");
+                 std::to_string(*dataSize) + " bytes)");
         }
     }
 }
@@ -185,7 +186,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
     }
 
     importer::DataFile data(files.data);
-    checkBounds(entries, data.size(), files);
+    checkBounds(entries, data.knownSize(), files);
 
     std::vector<QString> headwords;
     headwords.reserve(entries.size());
@@ -225,6 +226,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
         }
         progress.entries(++done, total);
     }
+    data.readToTheEnd();
     if (info) {
         if (info->name.isEmpty()) {
             info->name = header.bookName.simplified();

@@ -27,10 +27,14 @@ bool LineReader::refill() {
     if (atEnd_) {
         return false;
     }
-    // Keep the unfinished line at the front, and grow when it fills the whole buffer.
-    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
-    end_ -= start_;
-    start_ = 0;
+    // Keep the unfinished line at the front, and grow when it fills the whole buffer. A
+    // line that already starts there stays put: a long line is not copied onto itself
+    // at each refill.
+    if (start_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+        end_ -= start_;
+        start_ = 0;
+    }
     const std::size_t capacity = buffer_.size() - kPadding;
     if (end_ == capacity) {
         if (capacity >= static_cast<std::size_t>(importer::kLargestPiece)) {

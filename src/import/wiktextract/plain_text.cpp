@@ -31,32 +31,49 @@ constexpr qsizetype kMaxMarkupText = std::numeric_limits<Position>::max() - 2;
 // a stack: a pair closes the innermost open one of its kind, and an opening pair that
 // nothing closes has no end. For links, also the last '|' of each pair's own level,
 // not of a link inside it ("[[a|[[b|c]]]]" shows "c").
+//
+// Pairs are kept as runs: openings written one after another ("[[[[[["), and the pairs
+// that such a run closes with closings one after another ("]]]]]]"), are one record
+// each, so that markup nested or left open to any depth takes a few records, not one
+// for each of its millions of brackets.
 class BracketPairs {
   public:
     BracketPairs(QStringView text, QChar open, QChar close) {
-        std::vector<Pair> unclosed;
+        std::vector<OpenRun> unclosed;
         for (qsizetype i = 0; i < text.size();) {
             const bool pair = i + 1 < text.size() && text[i + 1] == text[i];
+            const auto at = static_cast<Position>(i);
             if (pair && text[i] == open) {
-                unclosed.push_back({static_cast<Position>(i), 0, kNone});
+                if (unclosed.empty() || !unclosed.back().continuedBy(at)) {
+                    unclosed.push_back({at, 0, kNone});
+                }
+                ++unclosed.back().count;
                 i += 2;
             } else if (pair && text[i] == close) {
                 if (!unclosed.empty()) {
-                    Pair closed = unclosed.back();
-                    unclosed.pop_back();
-                    closed.end = static_cast<Position>(i + 2);
-                    closed_.push_back(closed);
+                    addClosed(unclosed.back().innermost(), at + 2, unclosed.back().lastBar);
+                    unclosed.back().lastBar = kNone;
+                    if (--unclosed.back().count == 0) {
+                        unclosed.pop_back();
+                    }
                 }
                 i += 2;
             } else {
                 if (text[i] == u'|' && !unclosed.empty()) {
-                    unclosed.back().lastBar = static_cast<Position>(i);
+                    // The bar is the innermost opening's alone: it leaves the run.
+                    OpenRun& run = unclosed.back();
+                    if (run.count > 1) {
+                        --run.count;
+                        unclosed.push_back({run.innermost() + 2, 1, kNone});
+                    }
+                    unclosed.back().lastBar = at;
                 }
                 ++i;
             }
         }
-        std::sort(closed_.begin(), closed_.end(),
-                  [](const Pair& a, const Pair& b) { return a.at < b.at; });
+        std::sort(closed_.begin(), closed_.end(), [](const ClosedRun& a, const ClosedRun& b) {
+            return a.firstOpening() < b.firstOpening();
+        });
     }
 
     // The index past the pair that closes the one opened at `at`, and the last '|'
@@ -66,21 +83,55 @@ class BracketPairs {
         while (next_ < closed_.size() && closed_[next_].at < at) {
             ++next_;
         }
-        if (next_ == closed_.size() || closed_[next_].at != at) {
+        if (next_ == closed_.size()) {
             return {-1, -1};
         }
-        const Pair& pair = closed_[next_];
-        return {pair.end, pair.lastBar == kNone ? -1 : static_cast<qsizetype>(pair.lastBar)};
+        const ClosedRun& run = closed_[next_];
+        const qsizetype outward = run.at - at;  // pairs outward from the run's innermost
+        if (at < run.firstOpening() || outward % 2 != 0) {
+            return {-1, -1};
+        }
+        const qsizetype end = run.end + outward;
+        return {end, outward == 0 && run.lastBar != kNone ? static_cast<qsizetype>(run.lastBar)
+                                                          : qsizetype{-1}};
     }
 
   private:
     static constexpr Position kNone = std::numeric_limits<Position>::max();
-    struct Pair {
+
+    // Openings at `at`, at + 2, ..., `count` of them; the bar is the innermost's.
+    struct OpenRun {
+        Position at;
+        Position count;
+        Position lastBar;
+        Position innermost() const { return at + 2 * (count - 1); }
+        bool continuedBy(Position opening) const {
+            return lastBar == kNone && innermost() + 2 == opening;
+        }
+    };
+    // The pair opened at `at` closes at `end`, the one opened two before it two after,
+    // and so on outward, `count` pairs; the bar is the innermost pair's (`at`).
+    struct ClosedRun {
         Position at;
         Position end;
+        Position count;
         Position lastBar;
+        Position firstOpening() const { return at - 2 * (count - 1); }
     };
-    std::vector<Pair> closed_;
+
+    void addClosed(Position at, Position end, Position lastBar) {
+        if (!closed_.empty()) {
+            ClosedRun& run = closed_.back();
+            if (lastBar == kNone && run.firstOpening() == at + 2 &&
+                run.end + 2 * run.count == end) {
+                ++run.count;
+                return;
+            }
+        }
+        closed_.push_back({at, end, 1, lastBar});
+    }
+
+    std::vector<ClosedRun> closed_;
     std::size_t next_ = 0;
 };
 
@@ -163,7 +214,13 @@ class PlainTextReader {
                 continue;
             }
             if (const std::optional<Span> inner = step(span, out)) {
-                spans.push_back(*inner);  // `span` is not used past this point
+                // A link that ends its span takes the span's place: links nested to
+                // any depth keep the stack short.
+                if (span.at >= span.end) {
+                    span = *inner;
+                } else {
+                    spans.push_back(*inner);  // `span` is not used past this point
+                }
             }
         }
         return out;

@@ -1,5 +1,6 @@
 // kelamor-import on StarDict dictionaries that the tests write byte by byte: every
 // layout of the files, synonyms, the format's choice, and broken input.
+#include "dictd_fixture.h"
 #include "stardict_fixture.h"
 #include "stardict_test_support.h"
 
@@ -285,6 +286,22 @@ TEST(StardictImport, DamagedDictzipChunkIsNamed) {
         run.err.contains(u"words.dict.dz: offset 24 (chunk 1 of 1): damaged compressed data"_s))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(fixture.filePath(u"out.mdb"_s)));
+}
+
+// Plain gzip data are read as a stream to their end: a trailer that does not match is
+// found after the last entry, and nothing is left written.
+TEST(StardictImport, PlainGzipDataAreCheckedToTheirEnd) {
+    const StardictFixture fixture({{"kuş", field('m', kKus)}, {"ağaç", field('m', kAgac)}});
+    QByteArray data = testing::gzipped(fixture.contents(u"words.dict"_s) + "more", false);
+    data[data.size() - 8] = static_cast<char>(data[data.size() - 8] ^ 0x01);
+    fixture.overwrite(u"words.dict.dz"_s, data);
+    QFile::remove(fixture.filePath(u"words.dict"_s));
+    const ToolRun run = runTool({fixture.headerPath(), fixture.filePath(u"out.mdb"_s)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(u"words.dict.dz: offset "_s) &&
+                run.err.contains(u"(incorrect data check)"_s))
+        << run.err.toStdString();
+    EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.idx"_s, u"words.ifo"_s}));
 }
 
 }  // namespace

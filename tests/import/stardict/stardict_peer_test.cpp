@@ -249,7 +249,7 @@ std::vector<testing::StardictWord> sampleOf(const QString& base, qsizetype step,
                                             const QStringList& also = {}) {
     const QByteArray index = importer::readUncompressed(base + u".idx"_s, 1 << 30);
     importer::DataFile dataFile(base + u".dict.dz"_s);
-    const QByteArray data = dataFile.read(0, dataFile.size());
+    const QByteArray data = dataFile.read(0, dataFile.knownSize().value());
     const std::vector<stardict::IndexEntry> entries =
         stardict::parseIndex(index, 32, base + u".idx"_s);
     QHash<QString, int> spellings;
