@@ -14,6 +14,10 @@
 namespace kelamor::importer {
 
 SpoolFile::SpoolFile(const QString& of) : of_(of), folder_(QDir::tempPath()) {
+    // Qt gives no folder for a TMPDIR that does not exist.
+    if (folder_.isEmpty()) {
+        folder_ = QStringLiteral("/tmp");
+    }
     const QByteArray folder = QFile::encodeName(folder_);
     // A file opened without a name vanishes with its last descriptor, even on SIGKILL;
     // where the file system cannot make one, a named file is unlinked at once.
