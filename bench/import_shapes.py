@@ -11,6 +11,7 @@ import argparse
 import functools
 import gzip
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -126,6 +127,43 @@ def dictzip_bomb(folder, size):
     return [write(folder, "w.index", b"kalem\tA\tK\n"), os.path.join(folder, "w.dict.dz")]
 
 
+def dictzip_chunks(data, chunk=58315):
+    """Dictzip of the data: chunks flushed apart, as dictzip writes them."""
+    compressor = zlib.compressobj(6, zlib.DEFLATED, -15)
+    pieces = [compressor.compress(data[at:at + chunk]) + compressor.flush(
+        zlib.Z_FULL_FLUSH if at + chunk < len(data) else zlib.Z_FINISH)
+        for at in range(0, len(data), chunk)]
+    table = b"RA" + (6 + 2 * len(pieces)).to_bytes(2, "little") + b"".join(
+        n.to_bytes(2, "little") for n in [1, chunk, len(pieces)] + [len(p) for p in pieces])
+    return (b"\x1f\x8b\x08\x04\0\0\0\0\x02\x03" + len(table).to_bytes(2, "little") + table
+            + b"".join(pieces) + zlib.crc32(data).to_bytes(4, "little")
+            + (len(data) % (1 << 32)).to_bytes(4, "little"))
+
+
+def stardict_dictzip_shuffled(folder, size):
+    """Short entries of varied words whose index runs in random order against the data."""
+    rng = random.Random(24)
+    words = [bytes(rng.choices(b"abcdefghijklmnoprstuvyz", k=rng.randint(2, 9)))
+             for _ in range(5000)]
+    texts, total = [], 0
+    while total < size * 2:  # text of this kind deflates to about half
+        texts.append(b" ".join(rng.choices(words, k=40)))
+        total += len(texts[-1])
+    offsets, at = [], 0
+    for text in texts:
+        offsets.append(at)
+        at += len(text)
+    order = list(range(len(texts)))
+    rng.shuffle(order)
+    index = b"".join(b"kalem%d\0" % i + offsets[i].to_bytes(4, "big")
+                     + len(texts[i]).to_bytes(4, "big") for i in order)
+    write(folder, "w.idx", index)
+    write(folder, "w.dict.dz", dictzip_chunks(b"".join(texts)))
+    header = ("StarDict's dict ifo file\nversion=2.4.2\nbookname=b\nwordcount=%d\n"
+              "idxfilesize=%d\nsametypesequence=m\n" % (len(texts), len(index)))
+    return [write(folder, "w.ifo", header.encode())]
+
+
 HTML_ATTRIBUTES = b"<span a=\"1>\" b='>' c=d e>x"
 HTML_REFERENCES = b"&eacute;&#x131;&amp;&#305;&unknown;"
 
@@ -177,6 +215,7 @@ SHAPES = {
     "gzip bomb (.dict.gz), the index asks for its start": lambda f, s: gzip_bomb(f, s, False),
     "gzip bomb (.dict.gz), the index asks for its end": lambda f, s: gzip_bomb(f, s, True),
     "dictzip bomb (.dict.dz, its table full)": lambda f, s: dictzip_bomb(f, s),
+    "stardict dictzip, the index in random order": stardict_dictzip_shuffled,
 }
 
 

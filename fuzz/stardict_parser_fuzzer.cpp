@@ -161,10 +161,18 @@ void readDictzip(QByteArrayView bytes) {
         require(*size >= 0, "the data's size is not negative");
         // The start, the end and a stretch across the first chunks.
         const qint64 length = std::min<qint64>(*size, 70000);
-        require(data.read(0, length).size() == length, "a read gives the bytes asked for");
-        require(data.read(*size - length, length).size() == length, "so does the end's");
+        const QByteArray first = data.read(0, length);
+        require(first.size() == length, "a read gives the bytes asked for");
+        const QByteArray last = data.read(*size - length, length);
+        require(last.size() == length, "so does the end's");
         require(data.read(*size, 0).isEmpty(), "nothing past the end");
         data.readToTheEnd();
+        // The same reads the other way round, out of the chunks' order: the same bytes.
+        kelamor::importer::DataFile backwards(path);
+        backwards.expectReads({{*size - length, length}, {0, length}});
+        require(
+            backwards.read(*size - length, length) == last && backwards.read(0, length) == first,
+            "read out of order, the data give the same bytes");
     });
     if (failure) {
         require(namesTheFile(failure, "fuzz.dict.dz"), "damaged data names its file");

@@ -3,6 +3,7 @@
 
 #include "import/common/byte_source.h"
 #include "import/common/inflater.h"
+#include "import/common/spool_file.h"
 #include "platform/steps.h"
 
 #include <zlib.h>
@@ -230,6 +231,69 @@ void DataFile::checkChunks() {
     }
 }
 
+// With one chunk kept, reads inflate each chunk once when each begins in the chunk where
+// the one before ended, or further on.
+bool DataFile::readsChunksInOrder(const std::vector<DataPiece>& pieces) const {
+    qint64 lastChunk = 0;
+    for (const DataPiece& piece : pieces) {
+        if (piece.length <= 0) {
+            continue;
+        }
+        if (piece.offset / chunkLength_ < lastChunk) {
+            return false;
+        }
+        lastChunk = (piece.offset + piece.length - 1) / chunkLength_;
+    }
+    return true;
+}
+
+// The chunks that no piece reads, counted in the time of the pieces and the chunks
+// however long the pieces: each piece adds one where it begins and takes one away past
+// where it ends.
+qint64 DataFile::chunksNoneReads(const std::vector<DataPiece>& pieces) const {
+    const auto chunks = static_cast<qint64>(chunkCrcs_.size());
+    std::vector<qint64> change(static_cast<std::size_t>(chunks) + 1, 0);
+    for (const DataPiece& piece : pieces) {
+        if (piece.length <= 0) {
+            continue;
+        }
+        const qint64 first = std::min(piece.offset / chunkLength_, chunks);
+        const qint64 last = std::min((piece.offset + piece.length - 1) / chunkLength_, chunks - 1);
+        ++change[static_cast<std::size_t>(first)];
+        --change[static_cast<std::size_t>(std::max(first, last + 1))];
+    }
+    qint64 unread = 0;
+    qint64 readers = 0;
+    for (qint64 index = 0; index < chunks; ++index) {
+        readers += change[static_cast<std::size_t>(index)];
+        unread += readers == 0 ? 1 : 0;
+    }
+    return unread;
+}
+
+void DataFile::expectReads(const std::vector<DataPiece>& pieces) {
+    if (chunkStarts_.empty() || readsChunksInOrder(pieces)) {
+        return;
+    }
+    // 1. Refuse a bomb before inflating it, by the bound the one pass checks at its end.
+    if (chunksNoneReads(pieces) * chunkLength_ > mostUnread_) {
+        fail(unreadTooLarge());
+    }
+    // 2. Inflate every chunk once, in order, into the temporary file, and check the
+    // whole against the trailer.
+    spoolChunks();
+    checkChunks();
+}
+
+void DataFile::spoolChunks() {
+    auto spool = std::make_unique<SpoolFile>(path_);
+    const auto chunks = static_cast<qsizetype>(chunkCrcs_.size());
+    for (qsizetype index = 0; index < chunks; ++index) {
+        spool->append(chunk(index));
+    }
+    spool_ = std::move(spool);
+}
+
 QByteArray DataFile::chunk(qsizetype index) {
     if (index == cachedIndex_) {
         return cached_;
@@ -347,7 +411,7 @@ QByteArray DataFile::readStream(qint64 offset, qint64 length) {
 void DataFile::readToTheEnd() {
     if (gzip_) {
         skipStreamTo(std::numeric_limits<qint64>::max());
-    } else if (!chunkStarts_.empty()) {
+    } else if (!chunkStarts_.empty() && !spool_) {
         checkChunks();
     }
 }
@@ -355,6 +419,9 @@ void DataFile::readToTheEnd() {
 QByteArray DataFile::read(qint64 offset, qint64 length) {
     if (gzip_) {
         return readStream(offset, length);
+    }
+    if (spool_) {
+        return spool_->read(offset, length);
     }
     QByteArray bytes;
     if (chunkStarts_.empty()) {

@@ -17,6 +17,7 @@
 namespace kelamor::importer {
 
 class ByteSource;
+class SpoolFile;
 
 // The largest entry, index line or header the importer reads; anything larger is
 // refused with its place named, before its bytes are read.
@@ -37,6 +38,12 @@ QByteArray readUncompressed(const QString& path, qint64 limit);
 // well beyond any dictionary's text (which deflates to a third or a fifth), far below a
 // bomb (a deflated run of zeros inflates a thousandfold).
 constexpr qint64 kUnreadPerCompressedByte = 16;
+
+// The bytes of the data that one entry reads.
+struct DataPiece {
+    qint64 offset = 0;
+    qint64 length = 0;
+};
 
 class DataFile {
   public:
@@ -59,6 +66,15 @@ class DataFile {
     // order of the offsets.
     bool readsInAnyOrder() const { return !gzip_; }
 
+    // Told, before the first read, the pieces its entries read in the order they will
+    // be read. A dictzip file read out of the order of its chunks (an index in another
+    // order than its data) is then inflated now, once and in order, into an unnamed
+    // temporary file that every read is served from: with the whole data checked
+    // against the trailer and the bound on what no entry reads, as readToTheEnd()
+    // would. Read in order, the chunks are inflated as the reads ask, as before. Fails
+    // naming the file, or the temporary folder when the copy cannot be written.
+    void expectReads(const std::vector<DataPiece>& pieces);
+
     // `length` bytes of the uncompressed data from `offset`, which the caller has
     // checked against knownSize() where there is one. Fails naming the file and the
     // offset in it, also for an entry that a gzip stream ends before.
@@ -77,6 +93,9 @@ class DataFile {
     QByteArray chunk(qsizetype index);
     qint64 sizeOfChunks(quint32 sizeModulo) const;
     void checkChunks();
+    bool readsChunksInOrder(const std::vector<DataPiece>& pieces) const;
+    qint64 chunksNoneReads(const std::vector<DataPiece>& pieces) const;
+    void spoolChunks();
     std::string unreadTooLarge() const;
     void restartStream();
     void skipStreamTo(qint64 offset);
@@ -92,6 +111,7 @@ class DataFile {
     QByteArray cached_;
     std::vector<std::optional<quint32>> chunkCrcs_;  // of each chunk once it is inflated
     quint32 trailerCrc_ = 0;
+    std::unique_ptr<SpoolFile> spool_;  // the inflated data, for reads out of order
     // A gzip file without the table: a stream and where it stands.
     bool gzip_ = false;
     std::unique_ptr<ByteSource> stream_;
@@ -116,15 +136,25 @@ std::vector<std::size_t> offsetOrder(const std::vector<Entry>& entries) {
     return order;
 }
 
-// The order to read an index's entries in (each with an `offset`): the index's own, or
-// the data's for data read as a stream, so that the stream is inflated once.
+// The order to read an index's entries in (each with an `offset` and a `size`): the
+// index's own, or the data's for data read as a stream, so that the stream is inflated
+// once. The data file is told the reads to come (DataFile::expectReads).
 template <class Entry>
-std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, const DataFile& data) {
-    if (!data.readsInAnyOrder()) {
-        return offsetOrder(entries);
+std::vector<std::size_t> readingOrder(const std::vector<Entry>& entries, DataFile& data) {
+    std::vector<std::size_t> order;
+    if (data.readsInAnyOrder()) {
+        order.resize(entries.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+    } else {
+        order = offsetOrder(entries);
     }
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<DataPiece> pieces;
+    pieces.reserve(order.size());
+    for (const std::size_t i : order) {
+        pieces.push_back(
+            {static_cast<qint64>(entries[i].offset), static_cast<qint64>(entries[i].size)});
+    }
+    data.expectReads(pieces);
     return order;
 }
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace kelamor {
@@ -302,6 +305,112 @@ TEST(StardictImport, PlainGzipDataAreCheckedToTheirEnd) {
                 run.err.contains(u"(incorrect data check)"_s))
         << run.err.toStdString();
     EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.idx"_s, u"words.ifo"_s}));
+}
+
+// Dictzip data in chunks of 64 bytes whose index runs against the data's order: the
+// words of a dictionary, their data laid out last first, the index in their own order.
+class DictzipOutOfOrder {
+  public:
+    explicit DictzipOutOfOrder(bool againstTheData) {
+        std::vector<StardictWord> words;
+        for (int i = 0; i < 120; ++i) {
+            words.push_back(
+                {"sözcük" + QByteArray::number(i),
+                 field('m', "anlam " + QByteArray::number(i) + " çok uzun bir açıklama")});
+        }
+        if (againstTheData) {
+            std::reverse(words.begin(), words.end());
+        }
+        fixture_ = std::make_unique<StardictFixture>(words);
+        if (againstTheData) {
+            fixture_->overwrite(u"words.idx"_s, reversedIndex(fixture_->contents(u"words.idx"_s)));
+        }
+        fixture_->overwrite(u"words.dict.dz"_s,
+                            testing::dictzipInChunks(fixture_->contents(u"words.dict"_s), 64));
+        QFile::remove(fixture_->filePath(u"words.dict"_s));
+    }
+
+    const StardictFixture& fixture() const { return *fixture_; }
+
+  private:
+    // The index's lines (word, NUL, 4-byte offset, 4-byte size) last first.
+    static QByteArray reversedIndex(const QByteArray& index) {
+        std::vector<QByteArray> lines;
+        for (qsizetype at = 0; at < index.size();) {
+            const qsizetype end = index.indexOf('\0', at) + 1 + 8;
+            lines.push_back(index.sliced(at, end - at));
+            at = end;
+        }
+        std::reverse(lines.begin(), lines.end());
+        QByteArray out;
+        for (const QByteArray& line : lines) {
+            out += line;
+        }
+        return out;
+    }
+
+    std::unique_ptr<StardictFixture> fixture_;
+};
+
+TEST(StardictImport, DictzipDataOutOfTheIndexOrderImportAsInOrder) {
+    const DictzipOutOfOrder inOrder(false);
+    const DictzipOutOfOrder against(true);
+    const ToolRun first =
+        runTool({inOrder.fixture().headerPath(), inOrder.fixture().filePath(u"out.mdb"_s)});
+    const ToolRun second =
+        runTool({against.fixture().headerPath(), against.fixture().filePath(u"out.mdb"_s)});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    ASSERT_EQ(second.status, 0) << second.err.toStdString();
+    const QStringList words = wordsOf(against.fixture().filePath(u"out.mdb"_s));
+    EXPECT_EQ(words.size(), 240);
+    EXPECT_TRUE(words.contains(u"1|||anlam 7 çok uzun bir açıklama|"_s));
+    EXPECT_EQ(words, wordsOf(inOrder.fixture().filePath(u"out.mdb"_s)));
+}
+
+// Read out of order, the data are inflated once before the first entry: damage is found
+// there, in the chunk that holds it or by the trailer's CRC-32, and nothing is written.
+TEST(StardictImport, DictzipDataOutOfOrderAreCheckedWhole) {
+    const DictzipOutOfOrder against(true);
+    const StardictFixture& fixture = against.fixture();
+    const QByteArray good = fixture.contents(u"words.dict.dz"_s);
+    const std::vector<qsizetype> starts = testing::dictzipChunkStarts(good);
+    QByteArray damagedChunk = good;
+    damagedChunk[starts[2]] = static_cast<char>(0xff);
+    damagedChunk[starts[2] + 1] = static_cast<char>(0xff);
+    QByteArray damagedCrc = good;
+    damagedCrc[good.size() - 8] = static_cast<char>(damagedCrc[good.size() - 8] ^ 0x01);
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {damagedChunk,
+         u"words.dict.dz: offset "_s + QString::number(starts[2]) + u" (chunk 3 of "_s},
+        {damagedCrc, u"words.dict.dz: the data do not match the CRC-32"_s}};
+    for (const auto& [bytes, message] : cases) {
+        fixture.overwrite(u"words.dict.dz"_s, bytes);
+        const ToolRun run = runTool({fixture.headerPath(), fixture.filePath(u"out.mdb"_s)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(fixture.filePath(u"out.mdb"_s)));
+    }
+}
+
+// The inflated copy goes to the temporary folder; one that cannot hold it (here a file
+// named as the folder) fails the import, naming the folder, and nothing is written.
+TEST(StardictImport, TemporaryFolderThatCannotHoldTheDataIsNamed) {
+    const DictzipOutOfOrder against(true);
+    const StardictFixture& fixture = against.fixture();
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", fixture.filePath(u"words.ifo"_s).toUtf8());
+    const ToolRun run = runTool({fixture.headerPath(), fixture.filePath(u"out.mdb"_s)});
+    if (saved.isNull()) {
+        qunsetenv("TMPDIR");
+    } else {
+        qputenv("TMPDIR", saved);
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(u"the temporary copy of "_s +
+                                 fixture.filePath(u"words.dict.dz"_s) + u" in "_s +
+                                 fixture.filePath(u"words.ifo"_s)))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(fixture.filePath(u"out.mdb"_s)));
 }
 
 }  // namespace
