@@ -425,7 +425,10 @@ QByteArray DataFile::read(qint64 offset, qint64 length) {
     }
     QByteArray bytes;
     if (chunkStarts_.empty()) {
-        if (!file_.seek(offset) || (bytes = file_.read(length)).size() != length) {
+        // Entries are read in the order of their offsets, mostly each right after the
+        // one before: a seek there would cost a system call and the file's read buffer.
+        const bool there = file_.pos() == offset || file_.seek(offset);
+        if (!there || (bytes = file_.read(length)).size() != length) {
             fail(path_.toStdString() + ": offset " + std::to_string(offset) +
                  ": cannot read the data: " + file_.errorString().toStdString());
         }
