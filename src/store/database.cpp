@@ -419,6 +419,12 @@ Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
 Database Database::openWithFlags(const QString& path, int flags, bool immutable) {
+    // SQLite counts the memory it holds under one lock of the whole process, taken at
+    // every allocation: reads on two threads (the counts beside a lookup) then take turns
+    // at it and run four times as long as one alone. Nothing here reads those figures.
+    // (Set before the engine's first use; a later call changes nothing and is passed over.)
+    static const bool memoryNotCounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    static_cast<void>(memoryNotCounted);
     const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
     const QByteArray uri = fileUri(path, readOnly, immutable);
     sqlite3* raw = nullptr;
@@ -456,6 +462,16 @@ sqlite3* Database::connection() const {
         fail("the database is not open");
     }
     return db_.get();
+}
+
+void Database::stopWhen(const std::atomic<bool>& stop) const {
+    // SQLite asks the handler every so many steps of a statement; a few thousand steps
+    // take microseconds, so a stop takes effect at once.
+    constexpr int kStepsBetweenLooks = 4096;
+    sqlite3_progress_handler(
+        connection(), kStepsBetweenLooks,
+        [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+        const_cast<std::atomic<bool>*>(&stop));
 }
 
 Query Database::prepareQuery(std::string_view sql) const {

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <functional>
 
 #include <initializer_list>
@@ -203,6 +205,10 @@ class Database {
     void execute(const std::string& sql) const;
     // The declared type of a column, as the file's schema gives it.
     QString declaredType(std::string_view table, std::string_view column) const;
+    // Makes every query of the connection fail (as interrupted) once `stop` is set, also
+    // one that is running: for a read on a thread of its own that may no longer be
+    // wanted. The flag must outlive the connection.
+    void stopWhen(const std::atomic<bool>& stop) const;
 
     // Releases the file; closing a closed handle fails.
     void close();

@@ -9,8 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <future>
-
 #include <string>
 #include <utility>
 
@@ -100,69 +98,31 @@ Query formsQuery(const Database& database) {
     return query;
 }
 
-// The first column of a query's one row as a number; a query of the headword mode binds
-// "0" to ?1.
-qint64 countOf(const Database& database, const std::string& sql, ListingMode mode) {
-    qint64 count = -1;
-    const auto answer = [&](std::span<const std::string_view> row) {
-        count = QString::fromUtf8(row[0]).toLongLong();
-    };
-    if (mode == ListingMode::HeadwordsOnly) {
-        database.forEachRow(sql, {QStringLiteral("0")}, answer);
-    } else {
-        database.forEachRow(sql, {}, answer);
-    }
-    return count;
-}
-
 // Whether the rows that a mode lists are keyed: none without a WORD_ID (which ends a
 // list at that row), and no two of the same WORD_ID and MULT_NO. Rows alike in all
 // three listed columns are listed once, so that the rows may be more than the list;
 // rows of one key that differ in their text or in the type of a value are listed each,
 // but telling them apart would read them all, so any two rows of one key make the file
-// unkeyed. The check is two counts of the table, of its rows and of its keys, which take
-// longer than the count of a list: they run beside it, each on a connection of its own
-// to `path` when given (the file at the path is the one open).
-class KeyCheck {
-  public:
-    KeyCheck(const Database& database, ListingMode mode, const std::optional<QString>& path)
-        : database_(database), mode_(mode) {
-        const std::string filter =
-            mode == ListingMode::HeadwordsOnly
-                ? sqlOf(" WHERE ", equalsParameter(database, "WORDMULT", "MULT_NO", 1))
-                : std::string();
-        rowsSql_ = sqlOf("SELECT COUNT(*) FROM WORDMULT", filter);
-        keysSql_ = sqlOf("SELECT COUNT(*) FROM (SELECT DISTINCT ",
-                         mode == ListingMode::HeadwordsOnly ? "WORD_ID" : "WORD_ID, MULT_NO",
-                         " FROM WORDMULT", filter, ")");
-        if (path) {
-            rows_ = beside(*path, rowsSql_);
-            keys_ = beside(*path, keysSql_);
-        }
-    }
+// unkeyed. The check is two counts of the table, of its rows and of its keys, and a look
+// for a row without a WORD_ID on its index. The counts take longer than the count of a
+// list, and run beside the lookups (ListedRowsCount) wherever they can.
+ListedRowsCount::Queries listedRowsQueries(const Database& database, ListingMode mode) {
+    const bool headwordsOnly = mode == ListingMode::HeadwordsOnly;
+    const std::string filter =
+        headwordsOnly ? sqlOf(" WHERE ", equalsParameter(database, "WORDMULT", "MULT_NO", 1))
+                      : std::string();
+    return {
+        .rows = sqlOf("SELECT COUNT(*) FROM WORDMULT", filter),
+        .keys =
+            sqlOf("SELECT COUNT(*) FROM (SELECT DISTINCT ",
+                  headwordsOnly ? "WORD_ID" : "WORD_ID, MULT_NO", " FROM WORDMULT", filter, ")"),
+        .bound = headwordsOnly ? std::optional(QStringLiteral("0")) : std::nullopt,
+    };
+}
 
-    bool keyed() {
-        const qint64 rows = rows_.valid() ? rows_.get() : countOf(database_, rowsSql_, mode_);
-        const qint64 keys = keys_.valid() ? keys_.get() : countOf(database_, keysSql_, mode_);
-        return rows == keys &&
-               countOf(database_, "SELECT EXISTS (SELECT 1 FROM WORDMULT WHERE WORD_ID IS NULL)",
-                       ListingMode::AllEntries) == 0;
-    }
-
-  private:
-    std::future<qint64> beside(const QString& path, const std::string& sql) const {
-        return std::async(std::launch::async, [path, sql, mode = mode_] {
-            return countOf(Database::openReadOnly(path), sql, mode);
-        });
-    }
-
-    const Database& database_;
-    ListingMode mode_;
-    std::string rowsSql_;
-    std::string keysSql_;
-    std::future<qint64> rows_;
-    std::future<qint64> keys_;
-};
+std::size_t indexOf(ListingMode mode) {
+    return mode == ListingMode::HeadwordsOnly ? 0 : 1;
+}
 
 }  // namespace
 
@@ -204,11 +164,23 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
     const std::string keyedHeadwords = sqlOf("SELECT ", rows);
     const std::string headwordOrder =
         sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, ", WORD_ID, MULT_NO");
+    const std::string reverseOrder =
+        sqlOf(" ORDER BY HEAD_MULT COLLATE ", collation, " DESC, WORD_ID DESC, MULT_NO DESC");
     const std::string headwordsOnlyFilter = equalsParameter(database, "WORDMULT", "MULT_NO", 2);
     // The rows of the range, counted on the index alone: as many as the distinct rows
     // where the rows are keyed (see KeyCheck).
     const std::string rowsInRange =
         sqlOf("SELECT COUNT(*) AS ROWS FROM WORDMULT WHERE HEAD_MULT >= ?1 COLLATE ", collation);
+    // The rows outside the range: those before the search text (counted up to a bound)
+    // and those without a HEAD_MULT, which are in no range.
+    const auto rowsOutside = [&](const std::string& filter, int bound) {
+        return sqlOf(
+            "SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM WORDMULT WHERE HEAD_MULT < ?1 "
+            "COLLATE ",
+            collation, filter, " LIMIT ?", std::to_string(bound),
+            ")) AS BEFORE, (SELECT COUNT(*) FROM WORDMULT WHERE HEAD_MULT IS NULL", filter,
+            ") AS HEADLESS");
+    };
     // SQLite reads a negative LIMIT as no limit.
     opened.queries = Queries{
         .headwordsOnly = database.prepareQuery(
@@ -217,9 +189,16 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
         .headwordsOnlyKeyed = database.prepareQuery(
             sqlOf(keyedHeadwords, " AND ", headwordsOnlyFilter, headwordOrder, " LIMIT ?3")),
         .allEntriesKeyed = database.prepareQuery(sqlOf(keyedHeadwords, headwordOrder, " LIMIT ?2")),
+        .headwordsOnlyFromEnd = database.prepareQuery(sqlOf(
+            keyedHeadwords, " AND ", headwordsOnlyFilter, reverseOrder, " LIMIT -1 OFFSET ?3")),
+        .allEntriesFromEnd =
+            database.prepareQuery(sqlOf(keyedHeadwords, reverseOrder, " LIMIT -1 OFFSET ?2")),
         .headwordsOnlyCount =
             database.prepareQuery(sqlOf(rowsInRange, " AND ", headwordsOnlyFilter)),
         .allEntriesCount = database.prepareQuery(rowsInRange),
+        .headwordsOnlyOutside =
+            database.prepareQuery(rowsOutside(sqlOf(" AND ", headwordsOnlyFilter), 3)),
+        .allEntriesOutside = database.prepareQuery(rowsOutside({}, 2)),
         .entries = database.prepareQuery(sqlOf("SELECT * FROM WORDMULT WHERE ",
                                                equalsParameter(database, "WORDMULT", "WORD_ID", 1),
                                                " ORDER BY MULT_NO")),
@@ -240,32 +219,88 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
     return opened;
 }
 
+bool Dictionary::pathHolds(const Opened& opened) const {
+    return opened.stamp && stampOf(path_) == opened.stamp;
+}
+
+void Dictionary::startCounting(const Opened& opened, ListingMode mode) const {
+    Opened::ModeRows& listed = opened.listed[indexOf(mode)];
+    if (!listed.known && !listed.counting && pathHolds(opened)) {
+        listed.counting =
+            std::make_unique<ListedRowsCount>(path_, listedRowsQueries(opened.database, mode));
+    }
+}
+
+void Dictionary::countListedRowsAhead() {
+    countsAhead_ = true;
+    // What cannot start now is counted when a long list asks for it.
+    step([&] {
+        const Opened& opened = current();
+        if (opened.database.isOpen()) {
+            startCounting(opened, ListingMode::HeadwordsOnly);
+            startCounting(opened, ListingMode::AllEntries);
+        }
+    });
+}
+
+std::optional<Dictionary::Opened::ListedRows> Dictionary::listedRows(const Opened& opened,
+                                                                     ListingMode mode) const {
+    Opened::ModeRows& listed = opened.listed[indexOf(mode)];
+    if (listed.known) {
+        return listed.known;
+    }
+    startCounting(opened, mode);
+    std::optional<ListedRowsCount::Counts> counts;
+    if (listed.counting) {
+        counts = listed.counting->wait();
+        listed.counting.reset();
+        // A file that took the open one's place meanwhile answered for itself.
+        if (!pathHolds(opened)) {
+            return std::nullopt;
+        }
+    }
+    const Database& database = opened.database;
+    if (!counts) {
+        // The path holds another file, or the counts beside could not open it: the open
+        // file counts for itself.
+        const ListedRowsCount::Queries queries = listedRowsQueries(database, mode);
+        counts = {countOf(database, queries.rows, queries.bound),
+                  countOf(database, queries.keys, queries.bound)};
+    }
+    const bool everyRowHasAWord =
+        countOf(database, "SELECT EXISTS (SELECT 1 FROM WORDMULT WHERE WORD_ID IS NULL)", {}) == 0;
+    listed.known =
+        Opened::ListedRows{counts->rows, counts->rows == counts->keys && everyRowHasAWord};
+    return listed.known;
+}
+
 std::optional<qint64> Dictionary::countHeadwordRows(const QString& searchText,
                                                     ListingMode mode) const {
     const Opened& opened = current();
-    std::optional<bool>& keyed = opened.rowsKeyed[mode == ListingMode::HeadwordsOnly ? 0 : 1];
-    std::optional<KeyCheck> check;
-    const auto pathHoldsTheFile = [&] { return opened.stamp && stampOf(path_) == opened.stamp; };
-    const bool checkedBeside = !keyed && pathHoldsTheFile();
-    if (!keyed) {
-        check.emplace(opened.database, mode, checkedBeside ? std::optional(path_) : std::nullopt);
+    const std::optional<Opened::ListedRows> listed = listedRows(opened, mode);
+    if (!listed || !listed->keyed) {
+        return std::nullopt;
     }
+    const bool headwordsOnly = mode == ListingMode::HeadwordsOnly;
     const DictionaryValue text = DictionaryValue::text(searchText);
-    ResultSet counted = mode == ListingMode::HeadwordsOnly
-                            ? opened.queries.headwordsOnlyCount.run(
-                                  {text, DictionaryValue::text(QStringLiteral("0"))})
-                            : opened.queries.allEntriesCount.run({text});
-    const qint64 rows = counted.value("ROWS").joined().toLongLong();
-    counted.close();
-    if (check) {
-        const bool answer = check->keyed();
-        // A file that took the open one's place meanwhile answered for itself.
-        if (checkedBeside && !pathHoldsTheFile()) {
-            return std::nullopt;
-        }
-        keyed = answer;
+    const DictionaryValue zero = DictionaryValue::text(QStringLiteral("0"));
+    // A list from early in the alphabet is counted as the rows of the whole table less
+    // those before it, a step of the index each; a list from further on by its own rows.
+    const qint64 mostBefore = listed->rows / 2 + 1;
+    const DictionaryValue bound = DictionaryValue::integer(mostBefore);
+    ResultSet outside = headwordsOnly ? opened.queries.headwordsOnlyOutside.run({text, zero, bound})
+                                      : opened.queries.allEntriesOutside.run({text, bound});
+    const qint64 before = outside.value("BEFORE").joined().toLongLong();
+    const qint64 rows = listed->rows - before - outside.value("HEADLESS").joined().toLongLong();
+    outside.close();
+    if (before < mostBefore && rows >= 0) {
+        return rows;
     }
-    return *keyed ? std::optional(rows) : std::nullopt;
+    ResultSet counted = headwordsOnly ? opened.queries.headwordsOnlyCount.run({text, zero})
+                                      : opened.queries.allEntriesCount.run({text});
+    const qint64 inRange = counted.value("ROWS").joined().toLongLong();
+    counted.close();
+    return inRange;
 }
 
 std::function<bool()> Dictionary::openFileIntact() const {
@@ -311,6 +346,10 @@ const Dictionary::Opened& Dictionary::current() const {
                 failure->what());
     } else {
         refused_.reset();
+        if (countsAhead_) {
+            step([&] { startCounting(opened_, ListingMode::HeadwordsOnly); });
+            step([&] { startCounting(opened_, ListingMode::AllEntries); });
+        }
     }
     return opened_;
 }
@@ -336,6 +375,18 @@ ResultSet Dictionary::keyedHeadwords(const QString& searchText, ListingMode mode
             {text, DictionaryValue::text(QStringLiteral("0")), limit});
     }
     return queries.allEntriesKeyed.run({text, limit});
+}
+
+ResultSet Dictionary::keyedHeadwordsFromEnd(const QString& searchText, ListingMode mode,
+                                            qint64 skipped) const {
+    const Queries& queries = current().queries;
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    const DictionaryValue offset = DictionaryValue::integer(skipped);
+    if (mode == ListingMode::HeadwordsOnly) {
+        return queries.headwordsOnlyFromEnd.run(
+            {text, DictionaryValue::text(QStringLiteral("0")), offset});
+    }
+    return queries.allEntriesFromEnd.run({text, offset});
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {

@@ -4,11 +4,13 @@
 
 #include "store/database.h"
 #include "store/dictionary_info.h"
+#include "store/listed_rows.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,13 +53,24 @@ class Dictionary {
     // shown. None for a file whose rows are not keyed (a row without a WORD_ID, or two
     // rows of the same WORD_ID and MULT_NO among those the mode lists), where the rows
     // listed may be fewer than the rows: such a list is read whole. The first count of a
-    // mode after the file opens checks the table once, which takes about as long as
-    // reading the WORD_ID and MULT_NO of every row from their index.
+    // mode after the file opens checks the table once (see countListedRowsAhead), which
+    // takes about as long as reading the WORD_ID and MULT_NO of every row from their
+    // index.
     std::optional<qint64> countHeadwordRows(const QString& searchText, ListingMode mode) const;
+    // Starts the checks of the table that countHeadwordRows needs, for both modes, on
+    // threads of their own, now and after each new open of the file: for a window that
+    // may list many rows, so that its first long list need not wait for them. Never
+    // fails: what cannot start now is checked when a long list asks for it.
+    void countListedRowsAhead();
     // The rows of headwords() for a file whose rows the mode lists are keyed (where
     // countHeadwordRows gives a count), read without the fold of alike rows, which keyed
     // rows never are: a long read then keeps no record of the rows it has passed.
     ResultSet keyedHeadwords(const QString& searchText, ListingMode mode, qint64 rowLimit) const;
+    // The same rows from the last one back, after the last `skipped` of them: keyed rows
+    // have no ties in their order, so this is the reverse of keyedHeadwords. A set opened
+    // while one of keyedHeadwords is still being read reads the same state of the file.
+    ResultSet keyedHeadwordsFromEnd(const QString& searchText, ListingMode mode,
+                                    qint64 skipped) const;
     // Whether the file that is open is still as it was when this was asked; for a read
     // that goes on past the lookup that began it (a list read as it shows). A file
     // written over in place (its path names it still, with another size or time) reads
@@ -120,8 +133,12 @@ class Dictionary {
         Query allEntries;                // ?1 search text, ?2 row limit
         Query headwordsOnlyKeyed;        // as headwordsOnly, without DISTINCT
         Query allEntriesKeyed;           // as allEntries, without DISTINCT
+        Query headwordsOnlyFromEnd;      // as headwordsOnlyKeyed backwards; ?3 rows skipped
+        Query allEntriesFromEnd;         // as allEntriesKeyed backwards; ?2 rows skipped
         Query headwordsOnlyCount;        // ?1 search text, ?2 "0"
         Query allEntriesCount;           // ?1 search text
+        Query headwordsOnlyOutside;      // ?1 search text, ?2 "0", ?3 most rows counted
+        Query allEntriesOutside;         // ?1 search text, ?2 most rows counted
         Query entries;                   // ?1 word id
         Query senses;                    // ?1 word id, ?2 entry number
         Query forms;                     // ?1 form; never prepared for a file without FORMS
@@ -148,11 +165,26 @@ class Dictionary {
         std::optional<FileStamp> stamp;
         quint64 generation = 0;
         DictionaryInfo info;
-        // Whether the rows that the headword mode and the all-entries mode list are
-        // keyed (see countHeadwordRows), once checked.
-        mutable std::array<std::optional<bool>, 2> rowsKeyed;
+        // What the headword mode and the all-entries mode list of the whole table (see
+        // countHeadwordRows): once checked, or the counts that will tell it under way.
+        struct ListedRows {
+            qint64 rows = 0;
+            bool keyed = false;
+        };
+        struct ModeRows {
+            std::optional<ListedRows> known;
+            std::unique_ptr<ListedRowsCount> counting;
+        };
+        mutable std::array<ModeRows, 2> listed;
     };
     static Opened openAt(const QString& path);
+    // Whether the path still names the file that is open, as it was when opened.
+    bool pathHolds(const Opened& opened) const;
+    // Starts the counts of a mode's rows beside the open file, where the path holds it.
+    void startCounting(const Opened& opened, ListingMode mode) const;
+    // What the mode lists of the whole table, checked now where it is not known yet;
+    // none when a file took the open one's place while it was checked.
+    std::optional<Opened::ListedRows> listedRows(const Opened& opened, ListingMode mode) const;
 
     // The open of the file as it is now. SQLite keeps the pages and the schema it has
     // read, and trusts them as long as the change counter in the file's header stays the
@@ -175,6 +207,8 @@ class Dictionary {
     mutable quint64 opens_ = 0;
     // Snapshots in force: while there is one, the open file is read as it is.
     mutable int snapshots_ = 0;
+    // Whether each open starts the counts of countHeadwordRows (countListedRowsAhead).
+    bool countsAhead_ = false;
 };
 
 }  // namespace kelamor

@@ -115,6 +115,7 @@ std::optional<QString> frmAra::switchDictionary(std::size_t index) {
     closeRootChoices();
     CloseDictionary();
     handles_.database = std::move(*opened);
+    handles_.database.countListedRowsAhead();
     // The root finder's lexicon is the other dictionary's headwords.
     rootFinder_.reset();
     dictionaryPath_ = wanted.path;

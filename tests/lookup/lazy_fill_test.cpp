@@ -211,7 +211,8 @@ TEST_P(LazyFill, LeavesWhatTheFillOfEveryRowLeaves) {
     Side lazy(fixture.path(), LookupViews::HeadwordQuery::Bounded);
     for (const bool allEntries : {false, true}) {
         for (const Action& action : actions()) {
-            for (const QString& text : {u"c"_s, u"ç10"_s}) {
+            // Counted as the rows less those before it, and by its own rows.
+            for (const QString& text : {u"c"_s, u"ç10"_s, u"ı"_s}) {
                 const std::string name = std::string(action.name) +
                                          (allEntries ? ", all entries" : ", headwords") +
                                          ", from " + text.toStdString();

@@ -4,17 +4,22 @@
 #include "platform/steps.h"
 #include "store/database.h"
 #include "support/fixture_dictionary.h"
+#include "support/fixture_sql.h"
 
 #include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace kelamor {
 namespace {
 
 using namespace Qt::StringLiterals;
 using testing::FixtureDictionary;
+using testing::wordRow;
 
 QString openFailure(const FixtureDictionary& fixture) {
     const auto failure = failureOf([&] { Dictionary::open(fixture.path()); });
@@ -269,6 +274,80 @@ TEST(Dictionary, ReadsTheListedFormsWhereTheFileHasThem) {
     const auto odd = FixtureDictionary::fromSql(schemaWithoutForms() + words +
                                                 u"CREATE TABLE FORMS (FORM TEXT);"_s);
     EXPECT_FALSE(Dictionary::open(odd.path()).hasForms());
+}
+
+// Each row of a headword set as "HEAD_MULT|WORD_ID|MULT_NO", in the set's order.
+QStringList rowsOf(ResultSet set) {
+    QStringList rows;
+    if (!(set.recordCount() > 0)) {
+        return rows;
+    }
+    set.moveLast();
+    set.moveFirst();
+    for (qint64 row = set.recordCount(); row > 0; --row) {
+        rows << set.value("HEAD_MULT").joined() + u'|' + set.value("WORD_ID").joined() + u'|' +
+                    set.value("MULT_NO").joined();
+        set.moveNext();
+    }
+    return rows;
+}
+
+// A long list's count and its rows from either end are what the headword query lists,
+// wherever the list begins; a file whose rows are not keyed gives no count.
+TEST(Dictionary, CountsAndReadsAKeyedListAsTheQueryListsIt) {
+    // Rows before and after every text, in Turkish order (c ç ı i, cases alike), and rows
+    // without a headword, which no list holds.
+    QString keyed =
+        uR"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)
+        INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO)
+        SELECT printf('%s%02d', substr('cçıiCÇIİ', i % 8 + 1, 1), i / 8), printf('%d', i), '0'
+        FROM n UNION ALL SELECT printf('%s%02d x', substr('cçıi', i % 4 + 1, 1), i / 8),
+        printf('%d', i), '1' FROM n;)"_s;
+    keyed += wordRow({}, u"100"_s, u"0"_s) + wordRow({}, u"101"_s, u"1"_s);
+    struct File {
+        const char* name;
+        QString data;
+        bool keyed;
+    };
+    const File files[] = {
+        {"keyed", keyed, true},
+        {"a word's two headword rows", keyed + wordRow(u"ç03"_s, u"7"_s, u"0"_s), false},
+        {"a row without a word id", keyed + wordRow(u"ı05"_s, {}, u"1"_s), false},
+    };
+    for (const File& file : files) {
+        const FixtureDictionary fixture = FixtureDictionary::withData(file.data);
+        for (const bool ahead : {false, true}) {
+            Dictionary dictionary = Dictionary::open(fixture.path());
+            if (ahead) {
+                dictionary.countListedRowsAhead();
+            }
+            for (const ListingMode mode : {ListingMode::HeadwordsOnly, ListingMode::AllEntries}) {
+                for (const QString& text : {u""_s, u"c"_s, u"ç04"_s, u"ı"_s, u"İ07"_s, u"z"_s}) {
+                    const std::string name = std::string(file.name) + (ahead ? ", ahead" : "") +
+                                             (mode == ListingMode::AllEntries ? ", all" : "") +
+                                             ", from \"" + text.toStdString() + '"';
+                    const QStringList listed = rowsOf(dictionary.headwords(text, mode, {}));
+                    const std::optional<qint64> count = dictionary.countHeadwordRows(text, mode);
+                    if (!file.keyed) {
+                        EXPECT_FALSE(count) << name;
+                        continue;
+                    }
+                    ASSERT_TRUE(count) << name;
+                    EXPECT_EQ(*count, listed.size()) << name;
+                    EXPECT_EQ(rowsOf(dictionary.keyedHeadwords(text, mode, *count)), listed)
+                        << name;
+                    for (const qint64 skipped : {0, 3}) {
+                        QStringList fromEnd =
+                            rowsOf(dictionary.keyedHeadwordsFromEnd(text, mode, skipped));
+                        std::reverse(fromEnd.begin(), fromEnd.end());
+                        EXPECT_EQ(fromEnd,
+                                  listed.mid(0, std::max<qsizetype>(0, listed.size() - skipped)))
+                            << name << ", " << skipped << " skipped";
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
