@@ -32,7 +32,10 @@ int ListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    return static_cast<int>(order_.size()) + (pending_ != nullptr ? pending_->count : 0);
+    const std::size_t pending =
+        pending_ != nullptr ? static_cast<std::size_t>(pending_->count) + pending_->fromEnd.size()
+                            : 0;
+    return static_cast<int>(order_.size() + pending);
 }
 
 int ListModel::columnCount(const QModelIndex& parent) const {
@@ -86,13 +89,13 @@ void ListModel::visitColumn(int column, const std::function<void(ListCell&)>& vi
             Q_EMIT dataChanged(first, indexOf(rowCount() - 1, column));
         }
     });
-    for (std::size_t stored = 0; stored < order_.size(); ++stored) {
+    for (std::size_t stored = 0; stored < storedRows_; ++stored) {
         visit(cellOf(stored, column));
     }
 }
 
 std::span<ListCell> ListModel::newStoredRow() const {
-    const std::size_t stored = order_.size();
+    const std::size_t stored = storedRows_++;
     if (stored == blocks_.size() * kRowsPerBlock) {
         blocks_.push_back(std::make_unique<ListCell[]>(kRowsPerBlock * columns_.size()));
     }
@@ -105,8 +108,8 @@ void ListModel::append(QString text) {
     readAllRows();
     const int row = rowCount();
     beginInsertRows({}, row, row);
+    order_.push_back(static_cast<int>(storedRows_));
     newStoredRow()[0].text = std::move(text);
-    order_.push_back(row);
     endInsertRows();
 }
 
@@ -117,51 +120,92 @@ void ListModel::appendFromSource(int count, std::unique_ptr<ListRowSource> sourc
     readAllRows();
     const int first = rowCount();
     beginInsertRows({}, first, first + count - 1);
-    pending_ = std::make_unique<PendingRows>(PendingRows{count, std::move(source)});
+    pending_ = std::make_unique<PendingRows>(PendingRows{count, std::move(source), {}});
     endInsertRows();
 }
 
-void ListModel::readFromSource(int row) const {
+void ListModel::readAllRows() const {
+    if (pending_ != nullptr) {
+        readFromSource(order_.size() + static_cast<std::size_t>(pending_->count) - 1, true);
+    }
+}
+
+std::size_t ListModel::storedPendingRow(std::size_t position) const {
+    const std::size_t readFromEnd = order_.size() + static_cast<std::size_t>(pending_->count);
+    if (position < readFromEnd) {
+        // From whichever end is nearer: End reads the last rows alone, and a row between
+        // reads as few rows as it can.
+        const bool fromStart = pending_->source == nullptr || !pending_->source->readsFromEnd() ||
+                               position - order_.size() <= readFromEnd - 1 - position;
+        readFromSource(position, fromStart);
+        if (position < order_.size()) {
+            return static_cast<std::size_t>(order_[position]);
+        }
+    }
+    return static_cast<std::size_t>(
+        pending_->fromEnd[static_cast<std::size_t>(rowCount()) - 1 - position]);
+}
+
+void ListModel::readFromSource(std::size_t position, bool fromStart) const {
     // A block at a time: the views ask for the rows that show, row by row, and a read
     // that reaches far (the last row, a find down the list) reads on in one go.
-    const auto wanted =
-        std::min<std::size_t>((static_cast<std::size_t>(row) / kRowsPerBlock + 1) * kRowsPerBlock,
-                              order_.size() + static_cast<std::size_t>(pending_->count));
+    std::vector<int>& fromEnd = pending_->fromEnd;
+    const std::size_t due = static_cast<std::size_t>(pending_->count);
+    const std::size_t wanted =
+        fromStart
+            ? std::min((position / kRowsPerBlock + 1) * kRowsPerBlock, order_.size() + due)
+            : std::min(((static_cast<std::size_t>(rowCount()) - 1 - position) / kRowsPerBlock + 1) *
+                           kRowsPerBlock,
+                       fromEnd.size() + due);
+    std::vector<int>& read = fromStart ? order_ : fromEnd;
     BusyPointer busy;
-    if (wanted - order_.size() > kRowsReadInAFrame) {
+    if (wanted - read.size() > kRowsReadInAFrame) {
         busy.showNow();
     }
-    while (order_.size() < wanted) {
-        const std::span<ListCell> cells = newStoredRow();
-        if (pending_->source != nullptr &&
-            !attempt([&] { return pending_->source->readRow(cells); }).value_or(false)) {
-            // A row it could not give may be half-written: the rows it cannot give are
-            // empty.
-            std::fill(cells.begin(), cells.end(), ListCell());
-            pending_->source.reset();
-        }
-        order_.push_back(static_cast<int>(order_.size()));
+    while (read.size() < wanted) {
+        read.push_back(static_cast<int>(storedRows_));
+        readPendingRow(newStoredRow(), fromStart);
         --pending_->count;
-        if (order_.size() % kRowsPerBlock == 0) {
+        if (read.size() % kRowsPerBlock == 0) {
             busy.poll();
         }
     }
+    endReadWhenMet();
+}
+
+void ListModel::readPendingRow(std::span<ListCell> cells, bool fromStart) const {
+    ListRowSource* const source = pending_->source.get();
+    if (source != nullptr && !attempt([&] {
+                                  return fromStart ? source->readRow(cells)
+                                                   : source->readRowFromEnd(cells);
+                              }).value_or(false)) {
+        // A row it could not give may be half-written: the rows it cannot give are
+        // empty.
+        std::fill(cells.begin(), cells.end(), ListCell());
+        pending_->source.reset();
+    }
+}
+
+void ListModel::endReadWhenMet() const {
     if (pending_->count == 0) {
-        pending_.reset();  // which ends the source's read
+        const std::vector<int>& fromEnd = pending_->fromEnd;
+        order_.insert(order_.end(), fromEnd.rbegin(), fromEnd.rend());
+        pending_.reset();  // which ends the source's reads
     }
 }
 
 void ListModel::clear() {
     beginResetModel();
     pending_.reset();
-    const bool wasLarge = order_.size() > kRowsKeptWhenCleared;
+    const bool wasLarge = storedRows_ > kRowsKeptWhenCleared;
     // A fill writes every cell of its rows afresh only where it has something to say, so
     // the cells kept for the next fill must be empty.
-    for (std::size_t stored = 0; stored < order_.size(); ++stored) {
+    for (std::size_t stored = 0; stored < storedRows_; ++stored) {
         for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
             cellOf(stored, column) = ListCell();
         }
     }
+    storedRows_ = 0;
     order_.clear();
     if (wasLarge) {
         // A list of every entry of a dictionary takes hundreds of megabytes; keeping them

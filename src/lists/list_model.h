@@ -33,6 +33,12 @@ class ListRowSource {
     // Fills the cells of the next row (cell 0 its text and tag, cell n sub-item n), all
     // empty when given; false when there is no next row. May fail (StepFailed).
     virtual bool readRow(std::span<ListCell> cells) = 0;
+    // Whether the rows can also be read from the last one back (readRowFromEnd), so
+    // that a row near the end is read without the rows before it.
+    virtual bool readsFromEnd() const { return false; }
+    // As readRow, for the row before the one last read from the end: the last row
+    // first. The list never asks for a row from both ends.
+    virtual bool readRowFromEnd(std::span<ListCell> /*cells*/) { return false; }
 };
 
 // The rows of a list.
@@ -74,12 +80,14 @@ class ListModel : public QAbstractTableModel {
     void append(QString text);
     // `count` rows at the end, read from `source` in their order when the first of them
     // is asked for (a cell read or written, by the views or by the list's operations),
-    // a block of rows at a time; to the views they are rows from the start. Rows that a
+    // a block of rows at a time; to the views they are rows from the start. A row nearer
+    // the last than the rows read so far is read from the end back, where the source
+    // can (the last rows at End, the scroll bar at the bottom). Rows that a
     // source which failed or ended cannot give are rows of empty cells. The source is
     // released once every row is read, and when the list is cleared.
     void appendFromSource(int count, std::unique_ptr<ListRowSource> source);
     // Reads every row still due from a source now.
-    void readAllRows() const { readThrough(rowCount() - 1); }
+    void readAllRows() const;
     void clear();
     // Orders the rows by the text of one column (see RowOrder). Persistent indexes (the
     // selection and the current row among them) follow their rows.
@@ -95,19 +103,28 @@ class ListModel : public QAbstractTableModel {
   private:
     // Where the row at a position is stored, and where a stored row's cell is.
     std::size_t storedRow(int row) const {
-        readThrough(row);
-        return static_cast<std::size_t>(order_[static_cast<std::size_t>(row)]);
-    }
-    // The rows due from the source up to the one at `row` (and to the end of its block),
-    // read and stored.
-    void readThrough(int row) const {
-        if (pending_ != nullptr && static_cast<std::size_t>(row) >= order_.size()) {
-            readFromSource(row);
+        const auto position = static_cast<std::size_t>(row);
+        if (position >= order_.size()) {
+            return storedPendingRow(position);
         }
+        return static_cast<std::size_t>(order_[position]);
     }
-    void readFromSource(int row) const;
-    // A stored row of empty cells at the end, in no position yet.
+    // Where a row after those read from the start is stored, read first when due.
+    std::size_t storedPendingRow(std::size_t position) const;
+    // The rows due from the source up to the one at `position` (and to the end of its
+    // block), read and stored: from the start, or from the end back where that is nearer.
+    void readFromSource(std::size_t position, bool fromStart) const;
+    // Reads the rows from the last ones back: the rows of the source are all read once
+    // the two reads meet.
+    void readRowsFromEnd(std::size_t position) const;
+    // A stored row of empty cells, in no position yet.
     std::span<ListCell> newStoredRow() const;
+    // Reads the next row from the source, from the start or the end, into `cells`: a
+    // row it cannot give (a source that failed or ended) is empty.
+    void readPendingRow(std::span<ListCell> cells, bool fromStart) const;
+    // The rows read from the end, once every row of the source is read, take their
+    // places after the rows read from the start.
+    void endReadWhenMet() const;
     const ListCell& cellOf(std::size_t stored, int column) const {
         return blocks_[stored / kRowsPerBlock][(stored % kRowsPerBlock) * columns_.size() +
                                                static_cast<std::size_t>(column)];
@@ -136,14 +153,19 @@ class ListModel : public QAbstractTableModel {
     // one of them, also from the const reads of the views: the cells and the order are
     // what the list has read so far of rows that it holds from the start.
     mutable std::vector<std::unique_ptr<ListCell[]>> blocks_;
+    mutable std::size_t storedRows_ = 0;
+    // The stored row at each position from the first, as far as the rows are read from
+    // the start.
     mutable std::vector<int> order_;
     std::unique_ptr<RowOrder> rowOrder_;  // opened at the first sort
     // The rows at the end that are not read yet, and where they come from (none: the
-    // source ended or failed, and they are rows of empty cells). Unread rows lie in
-    // their stored order: a sort reads every row first.
+    // source ended or failed, and they are rows of empty cells), then the rows after
+    // them read from the end back (the last row first). Unread rows lie in their
+    // stored order: a sort reads every row first.
     struct PendingRows {
         int count = 0;
         std::unique_ptr<ListRowSource> source;
+        std::vector<int> fromEnd;
     };
     mutable std::unique_ptr<PendingRows> pending_;
 };

@@ -46,27 +46,36 @@ constexpr qint64 kRowsFilledInAFrame = 5000;
 // The rows of a headword set, read into the list as it shows them: the row text and the
 // word id, as the fill lists them. The set's one read of the file goes on while the list
 // needs rows, so that every row comes from the state of the file that the first came
-// from; it ends when the last row is read or the list is cleared. A file written over in
-// place meanwhile has lost that state, and the rows not read by then stay empty.
+// from; it ends when the last row is read or the list is cleared. A list of every row of
+// the query has the same rows backwards beside them, opened on the same read, for the
+// rows near its end. A file written over in place meanwhile has lost that state, and the
+// rows not read by then stay empty.
 class HeadwordRows : public ListRowSource {
   public:
-    HeadwordRows(ResultSet headwords, std::function<bool()> fileIntact)
-        : headwords_(std::move(headwords)), fileIntact_(std::move(fileIntact)) {}
+    HeadwordRows(ResultSet headwords, ResultSet fromEnd, std::function<bool()> fileIntact)
+        : headwords_(std::move(headwords)),
+          fromEnd_(std::move(fromEnd)),
+          fileIntact_(std::move(fileIntact)) {}
 
-    bool readRow(std::span<ListCell> cells) override {
+    bool readRow(std::span<ListCell> cells) override { return readInto(headwords_, cells); }
+    bool readsFromEnd() const override { return fromEnd_.isOpen(); }
+    bool readRowFromEnd(std::span<ListCell> cells) override { return readInto(fromEnd_, cells); }
+
+  private:
+    bool readInto(ResultSet& rows, std::span<ListCell> cells) {
         // A look at the file every so many rows costs nothing beside reading them.
         if (rowsRead_++ % kRowsBetweenLooks == 0 && !fileIntact_()) {
             return false;
         }
-        cells[0].text = rowTextOf(headwords_.value("HEAD_MULT"));
-        cells[1].text = headwords_.value("WORD_ID").cellText();
-        headwords_.moveNext();
+        cells[0].text = rowTextOf(rows.value("HEAD_MULT"));
+        cells[1].text = rows.value("WORD_ID").cellText();
+        rows.moveNext();
         return true;
     }
 
-  private:
     static constexpr qint64 kRowsBetweenLooks = 256;
     ResultSet headwords_;
+    ResultSet fromEnd_;  // never filled for a list that the limit ends early
     std::function<bool()> fileIntact_;
     qint64 rowsRead_ = 0;
 };
@@ -98,22 +107,30 @@ void LookupViews::fillHeadwords() {
     const std::optional<double> limit = text::readNumber(controls_.txtSay.text());
     const bool bounded = headwordQuery_ == HeadwordQuery::Bounded;
     const std::optional<qint64> rowLimit = bounded ? rowsNeeded(limit) : std::nullopt;
-    const int counted = bounded ? countedRows(mode, rowLimit) : 0;
+    const CountedRows counted = bounded ? countedRows(mode, rowLimit) : CountedRows();
     const QString searchText = controls_.txtAranacak.text();
-    headwords = counted > 0 ? handles_.database.keyedHeadwords(searchText, mode, counted)
-                            : handles_.database.headwords(searchText, mode, rowLimit);
+    // A list of every row the query gives reads its last rows by the query backwards;
+    // one that the limit ends early starts too far from the query's end for that.
+    const auto rowsFromEnd = [&](const CountedRows& rows) {
+        return rows.beyondLimit == 0 ? handles_.database.keyedHeadwordsFromEnd(searchText, mode, 0)
+                                     : ResultSet();
+    };
+    headwords = counted.listed > 0
+                    ? handles_.database.keyedHeadwords(searchText, mode, counted.listed)
+                    : handles_.database.headwords(searchText, mode, rowLimit);
     // 4. No rows: the list stays empty and the current word stays as it was.
     if (!(headwords.recordCount() > 0)) {
         headwords.close();
         return;
     }
-    if (counted > 0) {
+    if (counted.listed > 0) {
         // 5, 6. As many rows as the index counted, up to the limit, read as the list
         // shows them.
         busy.showNow();
         state_.currentListRow = list.addRowsFrom(
-            counted, std::make_unique<HeadwordRows>(std::exchange(headwords, {}),
-                                                    handles_.database.openFileIntact()));
+            counted.listed,
+            std::make_unique<HeadwordRows>(std::exchange(headwords, {}), rowsFromEnd(counted),
+                                           handles_.database.openFileIntact()));
     } else {
         // 5. Count the rows.
         headwords.moveLast();
@@ -146,20 +163,24 @@ void LookupViews::fillHeadwords() {
     }
 }
 
-int LookupViews::countedRows(ListingMode mode, std::optional<qint64> rowLimit) const {
+LookupViews::CountedRows LookupViews::countedRows(ListingMode mode,
+                                                  std::optional<qint64> rowLimit) const {
     // A short list is listed at once, as counting it would cost more than reading it.
     if (rowLimit && *rowLimit <= kRowsFilledInAFrame) {
-        return 0;
+        return {};
     }
     const std::optional<qint64> rows =
         attempt([&] {
             return handles_.database.countHeadwordRows(controls_.txtAranacak.text(), mode);
         }).value_or(std::nullopt);
     if (!rows || *rows <= kRowsFilledInAFrame) {
-        return 0;
+        return {};
     }
     const qint64 listed = std::min(*rows, rowLimit.value_or(*rows));
-    return listed <= std::numeric_limits<int>::max() ? static_cast<int>(listed) : 0;
+    if (listed > std::numeric_limits<int>::max()) {
+        return {};
+    }
+    return {static_cast<int>(listed), *rows - listed};
 }
 
 }  // namespace kelamor

@@ -82,9 +82,14 @@ class LookupViews {
     // The body of FillHeadwordList, which raises at its first failing step.
     void fillHeadwords();
     // How many rows a fill of more rows than a frame lists, counted without reading
-    // them, so that the list reads them as it shows them; 0 for a shorter fill, and
-    // where they cannot be counted so.
-    int countedRows(ListingMode mode, std::optional<qint64> rowLimit) const;
+    // them, so that the list reads them as it shows them (none listed for a shorter
+    // fill, and where they cannot be counted so), and how many rows of the query the
+    // limit leaves after them.
+    struct CountedRows {
+        int listed = 0;
+        qint64 beyondLimit = 0;
+    };
+    CountedRows countedRows(ListingMode mode, std::optional<qint64> rowLimit) const;
 
     DictionaryHandles& handles_;
     LookupState& state_;

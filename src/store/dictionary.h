@@ -67,8 +67,8 @@ class Dictionary {
     // rows never are: a long read then keeps no record of the rows it has passed.
     ResultSet keyedHeadwords(const QString& searchText, ListingMode mode, qint64 rowLimit) const;
     // The same rows from the last one back, after the last `skipped` of them: keyed rows
-    // have no ties in their order, so this is the reverse of keyedHeadwords. A set opened
-    // while one of keyedHeadwords is still being read reads the same state of the file.
+    // have no ties in their order, so this is the reverse of keyedHeadwords. Opened
+    // while a set of keyedHeadwords is read, it reads the same state of the file.
     ResultSet keyedHeadwordsFromEnd(const QString& searchText, ListingMode mode,
                                     qint64 skipped) const;
     // Whether the file that is open is still as it was when this was asked; for a read
