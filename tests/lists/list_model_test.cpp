@@ -125,31 +125,46 @@ TEST(ListModel, TheRowTextAlwaysReachesTheView) {
 }
 
 // Rows numbered from 1 as their text and their number counted down as the hidden cell;
-// fails at row `failAt` (0: never). Counts what it reads, and says when it goes.
+// fails at row `failAt` (0: never). Counts what it reads, and says when it goes. Given
+// its number of rows, it reads them from the end back too, failing at the `failAtFromEnd`th
+// row read so.
 class NumberedRows : public ListRowSource {
   public:
     struct Record {
         int read = 0;
+        int readFromEnd = 0;
         bool released = false;
         bool busyWhileReading = false;
     };
-    NumberedRows(Record& record, int failAt) : record_(record), failAt_(failAt) {}
+    NumberedRows(Record& record, int failAt, int rows = 0, int failAtFromEnd = 0)
+        : record_(record), failAt_(failAt), rows_(rows), failAtFromEnd_(failAtFromEnd) {}
     ~NumberedRows() override { record_.released = true; }
     bool readRow(std::span<ListCell> cells) override {
         const int number = ++record_.read;
+        return write(cells, number, number == failAt_);
+    }
+    bool readsFromEnd() const override { return rows_ > 0; }
+    bool readRowFromEnd(std::span<ListCell> cells) override {
+        const int read = ++record_.readFromEnd;
+        return write(cells, rows_ - read + 1, read == failAtFromEnd_);
+    }
+
+  private:
+    bool write(std::span<ListCell> cells, int number, bool fails) {
         const QCursor* const pointer = QApplication::overrideCursor();
         record_.busyWhileReading |= pointer != nullptr && pointer->shape() == Qt::WaitCursor;
         cells[0].text = QString::number(number);
-        if (number == failAt_) {
+        if (fails) {
             fail("no such row");  // a row written half-way before the failure
         }
         cells[1].text = QString::number(100000 - number);
         return true;
     }
 
-  private:
     Record& record_;
     int failAt_;
+    int rows_;
+    int failAtFromEnd_;
 };
 
 TEST(ListModelRowsFromASource, AreReadWhenFirstAskedForAndAreRowsLikeAnyOther) {
@@ -206,6 +221,94 @@ TEST(ListModelRowsFromASource, AreReadWhenFirstAskedForAndAreRowsLikeAnyOther) {
                     ? QStringLiteral("|")
                     : QString::number(number) + u'|' + QString::number(100000 - number);
             ASSERT_EQ(texts[static_cast<std::size_t>(row)], expected) << c.name << ", row " << row;
+        }
+    }
+}
+
+// A row nearer the end than the rows read so far is read from the end back, a block at a
+// time, and the two reads meet in a list of every row in its place.
+TEST(ListModelRowsFromASource, NearTheEndAreReadFromTheEndBack) {
+    struct Case {
+        const char* name;
+        int rows;
+        int failAtFromEnd;
+        std::function<void(ListModel&)> ask;
+        int read;  // rows read from the start, then from the end
+        int readFromEnd;
+        bool busy;
+    };
+    const auto lastRow = [](ListModel& model) {
+        static_cast<void>(model.data(model.index(model.rowCount() - 1, 0)));
+    };
+    const std::vector<Case> cases = {
+        {"the last row", 600, 0, lastRow, 0, 256, false},
+        {"a row nearer the end", 600, 0,
+         [](ListModel& model) { static_cast<void>(model.cell(450, 1)); }, 0, 256, false},
+        {"a row nearer the start", 600, 0,
+         [](ListModel& model) { static_cast<void>(model.cell(250, 1)); }, 254, 0, false},
+        {"the last row, then the row before those read", 600, 0,
+         [&](ListModel& model) {
+             lastRow(model);
+             static_cast<void>(model.cell(601 - 256, 0));
+         },
+         0, 512, false},
+        {"the last row, then every row", 601, 0,
+         [&](ListModel& model) {
+             lastRow(model);
+             model.readAllRows();
+         },
+         345, 256, false},
+        {"the last row, then a sort", 600, 0,
+         [&](ListModel& model) {
+             lastRow(model);
+             model.sortBy(1, ListSortOrder::Ascending);
+         },
+         344, 256, false},
+        {"the last row, then one appended", 600, 0,
+         [&](ListModel& model) {
+             lastRow(model);
+             model.append(QStringLiteral("son"));
+         },
+         344, 256, false},
+        {"a long read", 40000, 0, [](ListModel& model) { static_cast<void>(model.cell(22000, 0)); },
+         0,
+         18176,  // through the start of its block of 256 rows, counted from the end
+         true},
+        {"a source that fails", 600, 100,
+         [&](ListModel& model) {
+             lastRow(model);
+             model.readAllRows();
+         },
+         0, 100, false},
+    };
+    for (const Case& c : cases) {
+        ListModel model(mixedColumns());
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.append(QStringLiteral("a"));
+        model.append(QStringLiteral("b"));
+        NumberedRows::Record record;
+        model.appendFromSource(c.rows,
+                               std::make_unique<NumberedRows>(record, 0, c.rows, c.failAtFromEnd));
+        c.ask(model);
+        EXPECT_EQ(record.read, c.read) << c.name;
+        EXPECT_EQ(record.readFromEnd, c.readFromEnd) << c.name;
+        EXPECT_EQ(record.busyWhileReading, c.busy) << c.name;
+        const bool sorted = std::string(c.name) == "the last row, then a sort";
+        const bool appended = std::string(c.name) == "the last row, then one appended";
+        ASSERT_EQ(model.rowCount(), 2 + c.rows + (appended ? 1 : 0)) << c.name;
+        for (int number = 1; number <= c.rows; ++number) {
+            const int row = sorted ? c.rows - number + 2 : number + 1;
+            // A failed source gives the rows it had read from the end, and no others.
+            const bool given = c.failAtFromEnd == 0 || number > c.rows - c.failAtFromEnd + 1;
+            const QString expected =
+                given ? QString::number(number) + u'|' + QString::number(100000 - number)
+                      : QStringLiteral("|");
+            ASSERT_EQ(model.cell(row, 0).text + u'|' + model.cell(row, 1).text, expected)
+                << c.name << ", row " << row;
+        }
+        if (appended) {
+            EXPECT_EQ(model.cell(c.rows + 2, 0).text, QStringLiteral("son"));
         }
     }
 }

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,30 @@ void clickRowAt(ListView& list, int y) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, y));
 }
 
+// Drags the scroll bar's handle with the mouse to below the bar's end.
+void dragScrollBarToTheBottom(ListView& list) {
+    QScrollBar& bar = *list.verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = Qt::Vertical;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QPoint handle =
+        bar.style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar)
+            .center();
+    const QPoint below(handle.x(), bar.height() + 40);
+    QTest::mousePress(&bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(&bar, below);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, below);
+    EXPECT_EQ(bar.value(), bar.maximum());
+}
+
 struct Action {
     const char* name;
     std::function<void(Side&)> run;
@@ -186,6 +212,40 @@ std::vector<Action> actions() {
              lookup::SelectByPrefix(side.ListView1, side.Text1);
          }},
         {"type-ahead in the list", [](Side& side) { QTest::keyClicks(&side.ListView1, u"C19"_s); }},
+        // The rows near the end are read from the end back; the rows between, and the
+        // reads that meet, as they are asked for.
+        {"Ctrl+End, then Page Up twice",
+         [](Side& side) {
+             QTest::keyClick(&side.ListView1, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(&side.ListView1, Qt::Key_PageUp);
+             QTest::keyClick(&side.ListView1, Qt::Key_PageUp);
+         }},
+        {"End, then Home",
+         [](Side& side) {
+             QTest::keyClick(&side.ListView1, Qt::Key_End);
+             QTest::keyClick(&side.ListView1, Qt::Key_Home);
+         }},
+        {"the scroll bar dragged to the bottom, then a click on a late row",
+         [](Side& side) {
+             dragScrollBarToTheBottom(side.ListView1);
+             clickRowAt(side.ListView1, 250);
+         }},
+        {"End, then type-ahead from the top",
+         [](Side& side) {
+             QTest::keyClick(&side.ListView1, Qt::Key_End);
+             QTest::keyClicks(&side.ListView1, u"c2"_s);
+         }},
+        {"End, then select by prefix far down",
+         [](Side& side) {
+             QTest::keyClick(&side.ListView1, Qt::Key_End);
+             side.Text1.setText(u"ı22"_s);
+             lookup::SelectByPrefix(side.ListView1, side.Text1);
+         }},
+        {"End, then sorted by word id as numbers",
+         [](Side& side) {
+             QTest::keyClick(&side.ListView1, Qt::Key_End);
+             lists::SortListColumn(side.ListView1, 2, lists::Number, false, lists::ByFlagMode);
+         }},
         {"sorted by word id as numbers, descending",
          [](Side& side) {
              lists::SortListColumn(side.ListView1, 2, lists::Number, true, lists::ByFlagMode);
