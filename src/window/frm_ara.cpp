@@ -237,9 +237,14 @@ void frmAra::paintEvent(QPaintEvent* /*event*/) {
     if (!iconSet_) {
         // The icon is for the window manager, not the window's first frame: reading its
         // twelve images and handing them to the X server took a tenth of the start-up.
-        // It follows as soon as the first frame is out.
+        // It follows as soon as the first frame is out, and so do the checks of the
+        // dictionary's rows that a long list needs, which run on threads of their own
+        // while the user types.
         iconSet_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            handles_.database.countListedRowsAhead();
+            setWindowIcon(programIcon());
+        });
     }
 }
 

@@ -29,8 +29,6 @@ std::optional<QString> frmAra::Form_Load() {
 void frmAra::OpenDictionary() {
     // Nothing else is done at load: no lookup runs until the first event asks for one.
     handles_.database = Dictionary::open(dictionaryPath_);
-    // The checks behind a long list run while the window comes up and the user types.
-    handles_.database.countListedRowsAhead();
     updateCaption();
 }
 
