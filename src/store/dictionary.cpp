@@ -81,6 +81,19 @@ bool sensesAreIndexedByWord(const Database& database) {
     return indexed;
 }
 
+// A query prepared as it is, or never prepared where SQLite would sort every row it gives
+// before the first (no index of the file gives its order): a read from the end of a long
+// list is then no quicker than one from its start, and sorting at every fill would not be.
+Query unlessSorted(const Database& database, const std::string& sql) {
+    bool sorts = false;
+    database.forEachRow(
+        sqlOf("EXPLAIN QUERY PLAN ", sql), {}, [&](std::span<const std::string_view> row) {
+            sorts = sorts || (!row.empty() && row.back().find("TEMP B-TREE FOR ORDER BY") !=
+                                                  std::string_view::npos);
+        });
+    return sorts ? Query() : database.prepareQuery(sql);
+}
+
 // The query of the forms the file lists, or none when the file has no FORMS table of the
 // columns it reads: such a file is read as one without forms.
 Query formsQuery(const Database& database) {
@@ -189,10 +202,11 @@ Dictionary::Opened Dictionary::openAt(const QString& path) {
         .headwordsOnlyKeyed = database.prepareQuery(
             sqlOf(keyedHeadwords, " AND ", headwordsOnlyFilter, headwordOrder, " LIMIT ?3")),
         .allEntriesKeyed = database.prepareQuery(sqlOf(keyedHeadwords, headwordOrder, " LIMIT ?2")),
-        .headwordsOnlyFromEnd = database.prepareQuery(sqlOf(
-            keyedHeadwords, " AND ", headwordsOnlyFilter, reverseOrder, " LIMIT -1 OFFSET ?3")),
+        .headwordsOnlyFromEnd =
+            unlessSorted(database, sqlOf(keyedHeadwords, " AND ", headwordsOnlyFilter, reverseOrder,
+                                         " LIMIT -1 OFFSET ?3")),
         .allEntriesFromEnd =
-            database.prepareQuery(sqlOf(keyedHeadwords, reverseOrder, " LIMIT -1 OFFSET ?2")),
+            unlessSorted(database, sqlOf(keyedHeadwords, reverseOrder, " LIMIT -1 OFFSET ?2")),
         .headwordsOnlyCount =
             database.prepareQuery(sqlOf(rowsInRange, " AND ", headwordsOnlyFilter)),
         .allEntriesCount = database.prepareQuery(rowsInRange),
@@ -383,10 +397,13 @@ ResultSet Dictionary::keyedHeadwordsFromEnd(const QString& searchText, ListingMo
     const DictionaryValue text = DictionaryValue::text(searchText);
     const DictionaryValue offset = DictionaryValue::integer(skipped);
     if (mode == ListingMode::HeadwordsOnly) {
-        return queries.headwordsOnlyFromEnd.run(
-            {text, DictionaryValue::text(QStringLiteral("0")), offset});
+        return queries.headwordsOnlyFromEnd.isPrepared()
+                   ? queries.headwordsOnlyFromEnd.run(
+                         {text, DictionaryValue::text(QStringLiteral("0")), offset})
+                   : ResultSet();
     }
-    return queries.allEntriesFromEnd.run({text, offset});
+    return queries.allEntriesFromEnd.isPrepared() ? queries.allEntriesFromEnd.run({text, offset})
+                                                  : ResultSet();
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {

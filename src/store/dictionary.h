@@ -68,7 +68,9 @@ class Dictionary {
     ResultSet keyedHeadwords(const QString& searchText, ListingMode mode, qint64 rowLimit) const;
     // The same rows from the last one back, after the last `skipped` of them: keyed rows
     // have no ties in their order, so this is the reverse of keyedHeadwords. Opened
-    // while a set of keyedHeadwords is read, it reads the same state of the file.
+    // while a set of keyedHeadwords is read, it reads the same state of the file. A set
+    // never filled for a file without an index in that order, which would sort every
+    // row before the first.
     ResultSet keyedHeadwordsFromEnd(const QString& searchText, ListingMode mode,
                                     qint64 skipped) const;
     // Whether the file that is open is still as it was when this was asked; for a read
@@ -129,12 +131,14 @@ class Dictionary {
     // as the text it holds, else through VALUE_TEXT, the text the program gives its value,
     // which finds the same rows without the index.
     struct Queries {
-        Query headwordsOnly;             // ?1 search text, ?2 "0", ?3 row limit (-1: none)
-        Query allEntries;                // ?1 search text, ?2 row limit
-        Query headwordsOnlyKeyed;        // as headwordsOnly, without DISTINCT
-        Query allEntriesKeyed;           // as allEntries, without DISTINCT
-        Query headwordsOnlyFromEnd;      // as headwordsOnlyKeyed backwards; ?3 rows skipped
-        Query allEntriesFromEnd;         // as allEntriesKeyed backwards; ?2 rows skipped
+        Query headwordsOnly;       // ?1 search text, ?2 "0", ?3 row limit (-1: none)
+        Query allEntries;          // ?1 search text, ?2 row limit
+        Query headwordsOnlyKeyed;  // as headwordsOnly, without DISTINCT
+        Query allEntriesKeyed;     // as allEntries, without DISTINCT
+        // As the keyed ones backwards, ?3 or ?2 the rows skipped; never prepared where no
+        // index gives that order.
+        Query headwordsOnlyFromEnd;
+        Query allEntriesFromEnd;
         Query headwordsOnlyCount;        // ?1 search text, ?2 "0"
         Query allEntriesCount;           // ?1 search text
         Query headwordsOnlyOutside;      // ?1 search text, ?2 "0", ?3 most rows counted

@@ -257,7 +257,13 @@ std::vector<Action> actions() {
 struct FileCase {
     const char* name;
     QString extra;
+    bool headwordIndex = true;
 };
+
+// The schema without its index of the headwords in Turkish order.
+QString schemaWithoutHeadwordIndex() {
+    return schemaSql().replace(u"CREATE INDEX WORDMULT_BY_HEADWORD"_s, u"-- none:"_s);
+}
 
 void PrintTo(const FileCase& file, std::ostream* out) {
     *out << file.name;
@@ -266,7 +272,11 @@ void PrintTo(const FileCase& file, std::ostream* out) {
 class LazyFill : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(LazyFill, LeavesWhatTheFillOfEveryRowLeaves) {
-    const FixtureDictionary fixture = FixtureDictionary::withData(manyWords(GetParam().extra));
+    const FileCase& file = GetParam();
+    const FixtureDictionary fixture =
+        file.headwordIndex
+            ? FixtureDictionary::withData(manyWords(file.extra))
+            : FixtureDictionary::fromSql(schemaWithoutHeadwordIndex() + manyWords(file.extra));
     Side eager(fixture.path(), LookupViews::HeadwordQuery::Unbounded);
     Side lazy(fixture.path(), LookupViews::HeadwordQuery::Bounded);
     for (const bool allEntries : {false, true}) {
@@ -294,7 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"a repeated row", wordRow(u"c0100"_s, u"300"_s, u"0"_s) +
                                                      wordRow(u"c0100 b"_s, u"300"_s, u"1"_s)},
                       // The fill ends at a row without a word id.
-                      FileCase{"a row without a word id", wordRow(u"ç1500"_s, {}, u"0"_s)}),
+                      FileCase{"a row without a word id", wordRow(u"ç1500"_s, {}, u"0"_s)},
+                      // Read from the start only, as backwards every row would be sorted
+                      // first.
+                      FileCase{"no headword index", {}, false}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.name;
         for (char& c : name) {

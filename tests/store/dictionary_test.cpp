@@ -314,6 +314,16 @@ TEST(Dictionary, CountsAndReadsAKeyedListAsTheQueryListsIt) {
         {"a word's two headword rows", keyed + wordRow(u"ç03"_s, u"7"_s, u"0"_s), false},
         {"a row without a word id", keyed + wordRow(u"ı05"_s, {}, u"1"_s), false},
     };
+    // Without the headword index the rows are listed as ever, and read from the start.
+    {
+        const FixtureDictionary fixture = FixtureDictionary::fromSql(
+            testing::schemaSql().replace(u"CREATE INDEX WORDMULT_BY_HEADWORD"_s, u"-- none:"_s) +
+            keyed);
+        const Dictionary dictionary = Dictionary::open(fixture.path());
+        EXPECT_EQ(dictionary.countHeadwordRows(u"c"_s, ListingMode::AllEntries),
+                  rowsOf(dictionary.headwords(u"c"_s, ListingMode::AllEntries, {})).size());
+        EXPECT_FALSE(dictionary.keyedHeadwordsFromEnd(u"c"_s, ListingMode::AllEntries, 0).isOpen());
+    }
     for (const File& file : files) {
         const FixtureDictionary fixture = FixtureDictionary::withData(file.data);
         for (const bool ahead : {false, true}) {
