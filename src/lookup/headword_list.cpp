@@ -110,10 +110,15 @@ void LookupViews::fillHeadwords() {
     const CountedRows counted = bounded ? countedRows(mode, rowLimit) : CountedRows();
     const QString searchText = controls_.txtAranacak.text();
     // A list of every row the query gives reads its last rows by the query backwards;
-    // one that the limit ends early starts too far from the query's end for that.
+    // one that the limit ends early starts too far from the query's end for that. The
+    // list is whole without them: a set that cannot be had is none.
     const auto rowsFromEnd = [&](const CountedRows& rows) {
-        return rows.beyondLimit == 0 ? handles_.database.keyedHeadwordsFromEnd(searchText, mode, 0)
-                                     : ResultSet();
+        std::optional<ResultSet> fromEnd;
+        if (rows.beyondLimit == 0) {
+            fromEnd = attempt(
+                [&] { return handles_.database.keyedHeadwordsFromEnd(searchText, mode, 0); });
+        }
+        return fromEnd ? std::move(*fromEnd) : ResultSet();
     };
     headwords = counted.listed > 0
                     ? handles_.database.keyedHeadwords(searchText, mode, counted.listed)

@@ -133,6 +133,17 @@ ListedRowsCount::Queries listedRowsQueries(const Database& database, ListingMode
     };
 }
 
+// Runs the headword query of a mode with the search text as ?1 and `last` as the last
+// parameter: the headword mode's query binds "0" to ?2 between them.
+ResultSet runInMode(ListingMode mode, const Query& headwordsOnly, const Query& allEntries,
+                    const QString& searchText, const DictionaryValue& last) {
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    if (mode == ListingMode::HeadwordsOnly) {
+        return headwordsOnly.run({text, DictionaryValue::text(QStringLiteral("0")), last});
+    }
+    return allEntries.run({text, last});
+}
+
 std::size_t indexOf(ListingMode mode) {
     return mode == ListingMode::HeadwordsOnly ? 0 : 1;
 }
@@ -295,23 +306,23 @@ std::optional<qint64> Dictionary::countHeadwordRows(const QString& searchText,
     if (!listed || !listed->keyed) {
         return std::nullopt;
     }
-    const bool headwordsOnly = mode == ListingMode::HeadwordsOnly;
-    const DictionaryValue text = DictionaryValue::text(searchText);
-    const DictionaryValue zero = DictionaryValue::text(QStringLiteral("0"));
     // A list from early in the alphabet is counted as the rows of the whole table less
     // those before it, a step of the index each; a list from further on by its own rows.
     const qint64 mostBefore = listed->rows / 2 + 1;
-    const DictionaryValue bound = DictionaryValue::integer(mostBefore);
-    ResultSet outside = headwordsOnly ? opened.queries.headwordsOnlyOutside.run({text, zero, bound})
-                                      : opened.queries.allEntriesOutside.run({text, bound});
+    ResultSet outside =
+        runInMode(mode, opened.queries.headwordsOnlyOutside, opened.queries.allEntriesOutside,
+                  searchText, DictionaryValue::integer(mostBefore));
     const qint64 before = outside.value("BEFORE").joined().toLongLong();
     const qint64 rows = listed->rows - before - outside.value("HEADLESS").joined().toLongLong();
     outside.close();
     if (before < mostBefore && rows >= 0) {
         return rows;
     }
-    ResultSet counted = headwordsOnly ? opened.queries.headwordsOnlyCount.run({text, zero})
-                                      : opened.queries.allEntriesCount.run({text});
+    const DictionaryValue text = DictionaryValue::text(searchText);
+    ResultSet counted = mode == ListingMode::HeadwordsOnly
+                            ? opened.queries.headwordsOnlyCount.run(
+                                  {text, DictionaryValue::text(QStringLiteral("0"))})
+                            : opened.queries.allEntriesCount.run({text});
     const qint64 inRange = counted.value("ROWS").joined().toLongLong();
     counted.close();
     return inRange;
@@ -371,39 +382,25 @@ const Dictionary::Opened& Dictionary::current() const {
 ResultSet Dictionary::headwords(const QString& searchText, ListingMode mode,
                                 std::optional<qint64> rowLimit) const {
     const Queries& queries = current().queries;
-    const DictionaryValue text = DictionaryValue::text(searchText);
-    const DictionaryValue limit = DictionaryValue::integer(rowLimit.value_or(-1));
-    if (mode == ListingMode::HeadwordsOnly) {
-        return queries.headwordsOnly.run({text, DictionaryValue::text(QStringLiteral("0")), limit});
-    }
-    return queries.allEntries.run({text, limit});
+    return runInMode(mode, queries.headwordsOnly, queries.allEntries, searchText,
+                     DictionaryValue::integer(rowLimit.value_or(-1)));
 }
 
 ResultSet Dictionary::keyedHeadwords(const QString& searchText, ListingMode mode,
                                      qint64 rowLimit) const {
     const Queries& queries = current().queries;
-    const DictionaryValue text = DictionaryValue::text(searchText);
-    const DictionaryValue limit = DictionaryValue::integer(rowLimit);
-    if (mode == ListingMode::HeadwordsOnly) {
-        return queries.headwordsOnlyKeyed.run(
-            {text, DictionaryValue::text(QStringLiteral("0")), limit});
-    }
-    return queries.allEntriesKeyed.run({text, limit});
+    return runInMode(mode, queries.headwordsOnlyKeyed, queries.allEntriesKeyed, searchText,
+                     DictionaryValue::integer(rowLimit));
 }
 
 ResultSet Dictionary::keyedHeadwordsFromEnd(const QString& searchText, ListingMode mode,
                                             qint64 skipped) const {
     const Queries& queries = current().queries;
-    const DictionaryValue text = DictionaryValue::text(searchText);
-    const DictionaryValue offset = DictionaryValue::integer(skipped);
-    if (mode == ListingMode::HeadwordsOnly) {
-        return queries.headwordsOnlyFromEnd.isPrepared()
-                   ? queries.headwordsOnlyFromEnd.run(
-                         {text, DictionaryValue::text(QStringLiteral("0")), offset})
-                   : ResultSet();
+    if (!queries.headwordsOnlyFromEnd.isPrepared() || !queries.allEntriesFromEnd.isPrepared()) {
+        return {};
     }
-    return queries.allEntriesFromEnd.isPrepared() ? queries.allEntriesFromEnd.run({text, offset})
-                                                  : ResultSet();
+    return runInMode(mode, queries.headwordsOnlyFromEnd, queries.allEntriesFromEnd, searchText,
+                     DictionaryValue::integer(skipped));
 }
 
 ResultSet Dictionary::entriesOf(const QString& wordId) const {
