@@ -251,8 +251,13 @@ bool Dictionary::pathHolds(const Opened& opened) const {
 void Dictionary::startCounting(const Opened& opened, ListingMode mode) const {
     Opened::ModeRows& listed = opened.listed[indexOf(mode)];
     if (!listed.known && !listed.counting && pathHolds(opened)) {
-        listed.counting =
-            std::make_unique<ListedRowsCount>(path_, listedRowsQueries(opened.database, mode));
+        // The all-entries counts of a file whose headword counts run take their turn
+        // after them.
+        const std::unique_ptr<ListedRowsCount>& headwords =
+            opened.listed[indexOf(ListingMode::HeadwordsOnly)].counting;
+        listed.counting = std::make_unique<ListedRowsCount>(
+            path_, listedRowsQueries(opened.database, mode),
+            mode == ListingMode::AllEntries ? headwords.get() : nullptr);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/steps.h"
 #include "store/database.h"
 
+#include <chrono>
 #include <span>
 #include <string_view>
 
@@ -23,22 +24,37 @@ qint64 countOf(const Database& database, const std::string& sql,
     return count;
 }
 
-ListedRowsCount::ListedRowsCount(const QString& path, const Queries& queries)
-    : rows_(countOnItsOwn(path, queries.rows, queries.bound)),
-      keys_(countOnItsOwn(path, queries.keys, queries.bound)) {}
+ListedRowsCount::ListedRowsCount(const QString& path, const Queries& queries,
+                                 const ListedRowsCount* after)
+    : rows_(countOnItsOwn(path, queries.rows, queries.bound,
+                          after != nullptr ? after->keys_ : std::shared_future<qint64>())),
+      keys_(countOnItsOwn(path, queries.keys, queries.bound,
+                          after != nullptr ? after->rows_ : std::shared_future<qint64>())) {}
 
 ListedRowsCount::~ListedRowsCount() {
     // The futures' ends wait for their threads, which the flag ends within a few steps.
     stop_->store(true);
 }
 
-std::future<qint64> ListedRowsCount::countOnItsOwn(const QString& path, const std::string& sql,
-                                                   const std::optional<QString>& bound) const {
-    return std::async(std::launch::async, [path, sql, bound, stop = stop_] {
-        const Database database = Database::openReadOnly(path);
-        database.stopWhen(*stop);
-        return countOf(database, sql, bound);
-    });
+std::shared_future<qint64> ListedRowsCount::countOnItsOwn(
+    const QString& path, const std::string& sql, const std::optional<QString>& bound,
+    const std::shared_future<qint64>& before) const {
+    return std::async(std::launch::async,
+                      [path, sql, bound, before, stop = stop_] {
+                          if (before.valid()) {
+                              constexpr std::chrono::milliseconds kLookEvery{5};
+                              while (before.wait_for(kLookEvery) != std::future_status::ready &&
+                                     !stop->load()) {
+                              }
+                          }
+                          if (stop->load()) {
+                              fail("the count is no longer wanted");
+                          }
+                          const Database database = Database::openReadOnly(path);
+                          database.stopWhen(*stop);
+                          return countOf(database, sql, bound);
+                      })
+        .share();
 }
 
 std::optional<ListedRowsCount::Counts> ListedRowsCount::wait() {

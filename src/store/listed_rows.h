@@ -30,7 +30,11 @@ class ListedRowsCount {
         qint64 keys = 0;
     };
 
-    ListedRowsCount(const QString& path, const Queries& queries);
+    // Given `after`, each count begins once one of its counts has ended: the counts of
+    // two modes then take turns on two threads rather than share the machine four ways,
+    // and the first mode's answer comes sooner.
+    ListedRowsCount(const QString& path, const Queries& queries,
+                    const ListedRowsCount* after = nullptr);
     ListedRowsCount(const ListedRowsCount&) = delete;
     ListedRowsCount& operator=(const ListedRowsCount&) = delete;
     ~ListedRowsCount();
@@ -39,13 +43,14 @@ class ListedRowsCount {
     std::optional<Counts> wait();
 
   private:
-    std::future<qint64> countOnItsOwn(const QString& path, const std::string& sql,
-                                      const std::optional<QString>& bound) const;
+    std::shared_future<qint64> countOnItsOwn(const QString& path, const std::string& sql,
+                                             const std::optional<QString>& bound,
+                                             const std::shared_future<qint64>& before) const;
 
     // Shared with the threads, which may outlive a stop by a few steps of a statement.
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
-    std::future<qint64> rows_;
-    std::future<qint64> keys_;
+    std::shared_future<qint64> rows_;
+    std::shared_future<qint64> keys_;
 };
 
 // The first column of the one row of `sql` on `database`, as a number; ?1 bound to

@@ -170,6 +170,14 @@ void dragScrollBarToTheBottom(ListView& list) {
     EXPECT_EQ(bar.value(), bar.maximum());
 }
 
+// Types into the list as a user who has paused since the last keys: the view joins keys
+// typed within its interval into one search, and the lookups of both sides between two
+// runs of an action may take less than that.
+void typeAhead(ListView& list, const QString& keys) {
+    list.keyboardSearch({});
+    QTest::keyClicks(&list, keys);
+}
+
 struct Action {
     const char* name;
     std::function<void(Side&)> run;
@@ -211,7 +219,7 @@ std::vector<Action> actions() {
              side.Text1.setText(u"ı21"_s);
              lookup::SelectByPrefix(side.ListView1, side.Text1);
          }},
-        {"type-ahead in the list", [](Side& side) { QTest::keyClicks(&side.ListView1, u"C19"_s); }},
+        {"type-ahead in the list", [](Side& side) { typeAhead(side.ListView1, u"C19"_s); }},
         // The rows near the end are read from the end back; the rows between, and the
         // reads that meet, as they are asked for.
         {"Ctrl+End, then Page Up twice",
@@ -233,7 +241,7 @@ std::vector<Action> actions() {
         {"End, then type-ahead from the top",
          [](Side& side) {
              QTest::keyClick(&side.ListView1, Qt::Key_End);
-             QTest::keyClicks(&side.ListView1, u"c2"_s);
+             typeAhead(side.ListView1, u"c2"_s);
          }},
         {"End, then select by prefix far down",
          [](Side& side) {
