@@ -2,6 +2,7 @@
 #include "import/dictd/dictd_import.h"
 
 #include "import/common/data_file.h"
+#include "import/common/parallel_parts.h"
 #include "import/common/utf8.h"
 #include "import/control_characters.h"
 #include "import/dictd/dictd_index.h"
@@ -17,6 +18,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <future>
+
 namespace kelamor::dictd {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +29,11 @@ namespace {
 
 // The largest .index read; its lines are held at once.
 constexpr qint64 kLargestIndex = qint64{1} << 31;
+
+// The entries read from the data before they are mapped together: enough for every core
+// to have work, a bounded number of bytes held twice.
+constexpr std::size_t kBlockEntries = 32768;
+constexpr qint64 kBlockBytes = qint64{32} << 20;
 
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
@@ -52,8 +61,8 @@ void checkBounds(const std::vector<IndexEntry>& entries, std::optional<qint64> d
     }
 }
 
-QString entryText(importer::DataFile& data, const IndexEntry& entry, const ImportSource& source) {
-    std::optional<QString> text = importer::strictUtf8(data.read(entry.offset, entry.length));
+QString entryText(const QByteArray& bytes, const IndexEntry& entry, const ImportSource& source) {
+    std::optional<QString> text = importer::strictUtf8(bytes);
     if (!text) {
         fail(source.dataPath.toStdString() + ": offset " + std::to_string(entry.offset) +
              ": the text of " + quoted(entry.headword) + " (" + source.indexPath.toStdString() +
@@ -203,16 +212,35 @@ DictionaryTraits traitsOf(const std::vector<QString>& headwords, const std::vect
         }
     }
     DictionaryTraits traits{Vocabulary(headwords), std::move(labels), writesGendersAsLetters(tags)};
-    std::size_t phrased = 0;
-    for (std::size_t i = 0; i < mapped.size(); ++i) {
-        const PhrasedSenses split = splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
-                                                 PhraseStarts::AfterFullStops);
-        phrased += split.phrases.empty() ? 0 : 1;
-    }
+    std::vector<char> listsPhrases(mapped.size());
+    importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
+        listsPhrases[i] = !splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
+                                        PhraseStarts::AfterFullStops)
+                               .phrases.empty();
+    });
+    const auto phrased = static_cast<std::size_t>(std::ranges::count(listsPhrases, char{1}));
     if (phrased > 0 && phrased * kEntriesPerPhrase >= mapped.size()) {
         traits.phraseStarts = PhraseStarts::Anywhere;
     }
     return traits;
+}
+
+// The entries of each headword as shown, in the order of their first one: "Çay" (a
+// river) and "çay" are two words, though the index may write both "çay".
+std::vector<std::vector<std::size_t>> entriesByHeadword(const std::vector<Entry>& mapped) {
+    std::vector<std::vector<std::size_t>> words;
+    QHash<QString, std::size_t> wordOfHeadword;
+    wordOfHeadword.reserve(static_cast<qsizetype>(mapped.size()));
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        const auto known = wordOfHeadword.constFind(mapped[i].headword);
+        if (known == wordOfHeadword.constEnd()) {
+            wordOfHeadword.insert(mapped[i].headword, words.size());
+            words.push_back({i});
+        } else {
+            words[*known].push_back(i);
+        }
+    }
+    return words;
 }
 
 // The text of one of the dictionary's own entries without the headword's line that
@@ -368,16 +396,29 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // order of the index.
     std::vector<std::optional<Entry>> read(entries.size());
     ImportCounts counts;
-    for (const std::size_t i : importer::offsetOrder(entries)) {
-        const IndexEntry& entry = entries[i];
-        if (isMetadataHeadword(entry.headword)) {
-            ++counts.metadataEntries;
-            if (info) {
-                readMetadata(entry.headword, entryText(data, entry, source), *info);
+    const std::vector<std::size_t> order = importer::offsetOrder(entries);
+    for (std::size_t start = 0; start < order.size();) {
+        // A block of entries is read in order, then its texts mapped on every core.
+        std::vector<std::pair<std::size_t, QByteArray>> block;
+        for (qint64 bytes = 0;
+             start < order.size() && block.size() < kBlockEntries && bytes < kBlockBytes; ++start) {
+            const IndexEntry& entry = entries[order[start]];
+            if (isMetadataHeadword(entry.headword)) {
+                ++counts.metadataEntries;
+                if (info) {
+                    readMetadata(entry.headword,
+                                 entryText(data.read(entry.offset, entry.length), entry, source),
+                                 *info);
+                }
+            } else {
+                block.emplace_back(order[start], data.read(entry.offset, entry.length));
+                bytes += entry.length;
             }
-        } else {
-            read[i] = mapEntry(entry.headword, entryText(data, entry, source));
         }
+        importer::forEachInParallel(block.size(), [&](std::size_t j) {
+            const auto& [i, bytes] = block[j];
+            read[i] = mapEntry(entries[i].headword, entryText(bytes, entries[i], source));
+        });
     }
     data.readToTheEnd();
     std::vector<Entry> mapped;
@@ -391,22 +432,11 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
         }
     }
     read = {};
+    // The entries of each headword are found while the traits are gathered.
+    auto grouping = std::async(std::launch::async, [&] { return entriesByHeadword(mapped); });
     const DictionaryTraits traits = traitsOf(headwords, mapped);
     const HeadwordCase headwordCase(headwords, caseRules);
-
-    // The entries of each headword as shown, in the order of their first one: "Çay" (a
-    // river) and "çay" are two words, though the index may write both "çay".
-    std::vector<std::vector<std::size_t>> words;
-    QHash<QString, std::size_t> wordOfHeadword;
-    for (std::size_t i = 0; i < mapped.size(); ++i) {
-        const auto known = wordOfHeadword.constFind(mapped[i].headword);
-        if (known == wordOfHeadword.constEnd()) {
-            wordOfHeadword.insert(mapped[i].headword, words.size());
-            words.push_back({i});
-        } else {
-            words[*known].push_back(i);
-        }
-    }
+    const std::vector<std::vector<std::size_t>> words = grouping.get();
 
     WordBuilder builder(traits, counts);
     const auto total = static_cast<qint64>(words.size());
@@ -431,7 +461,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
             for (EntryRecord& entry : record.multiWordEntries) {
                 counts.controls.removed += removeControlCharacters(entry);
             }
-            writer.addWord(record);
+            writer.addWord(std::move(record));
         }
         progress.entries(done + 1, total);
     }
