@@ -198,7 +198,8 @@ class WordBuilder {
     QSet<QString> unlabelled_;
 };
 
-DictionaryTraits traitsOf(const std::vector<QString>& headwords, const std::vector<Entry>& mapped) {
+DictionaryTraits traitsOf(Vocabulary vocabulary, const std::vector<QString>& headwords,
+                          const std::vector<Entry>& mapped) {
     std::vector<QString> tags;
     QSet<QString> labels;
     for (const Entry& entry : mapped) {
@@ -211,7 +212,7 @@ DictionaryTraits traitsOf(const std::vector<QString>& headwords, const std::vect
             }
         }
     }
-    DictionaryTraits traits{Vocabulary(headwords), std::move(labels), writesGendersAsLetters(tags)};
+    DictionaryTraits traits{std::move(vocabulary), std::move(labels), writesGendersAsLetters(tags)};
     std::vector<char> listsPhrases(mapped.size());
     importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
         listsPhrases[i] = !splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
@@ -394,6 +395,15 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // whole dictionary. The data is read in the order it lies in the file (each chunk of
     // a dictzip file inflated once, whatever the index's order), the entries kept in the
     // order of the index.
+    std::vector<QString> headwords;  // as the index writes them
+    headwords.reserve(entries.size());
+    for (const IndexEntry& entry : entries) {
+        if (!isMetadataHeadword(entry.headword)) {
+            headwords.push_back(entry.headword);
+        }
+    }
+    // The headwords' words are gathered while the data is read.
+    auto vocabulary = std::async(std::launch::async, [&] { return Vocabulary(headwords); });
     std::vector<std::optional<Entry>> read(entries.size());
     ImportCounts counts;
     const std::vector<std::size_t> order = importer::offsetOrder(entries);
@@ -422,19 +432,16 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     }
     data.readToTheEnd();
     std::vector<Entry> mapped;
-    std::vector<QString> headwords;  // as the index writes them
-    mapped.reserve(entries.size());
-    headwords.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (read[i]) {
-            mapped.push_back(std::move(*read[i]));
-            headwords.push_back(entries[i].headword);
+    mapped.reserve(headwords.size());
+    for (std::optional<Entry>& entry : read) {
+        if (entry) {
+            mapped.push_back(std::move(*entry));
         }
     }
     read = {};
     // The entries of each headword are found while the traits are gathered.
     auto grouping = std::async(std::launch::async, [&] { return entriesByHeadword(mapped); });
-    const DictionaryTraits traits = traitsOf(headwords, mapped);
+    const DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
     const HeadwordCase headwordCase(headwords, caseRules);
     const std::vector<std::vector<std::size_t>> words = grouping.get();
 
