@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <future>
+#include <numeric>
+#include <span>
 
 namespace kelamor::dictd {
 
@@ -227,22 +229,74 @@ DictionaryTraits traitsOf(Vocabulary vocabulary, const std::vector<QString>& hea
 }
 
 // The entries of each headword as shown, in the order of their first one: "Çay" (a
-// river) and "çay" are two words, though the index may write both "çay".
-std::vector<std::vector<std::size_t>> entriesByHeadword(const std::vector<Entry>& mapped) {
-    std::vector<std::vector<std::size_t>> words;
-    QHash<QString, std::size_t> wordOfHeadword;
-    wordOfHeadword.reserve(static_cast<qsizetype>(mapped.size()));
-    for (std::size_t i = 0; i < mapped.size(); ++i) {
-        const auto known = wordOfHeadword.constFind(mapped[i].headword);
-        if (known == wordOfHeadword.constEnd()) {
-            wordOfHeadword.insert(mapped[i].headword, words.size());
-            words.push_back({i});
-        } else {
-            words[*known].push_back(i);
+// river) and "çay" are two words, though the index may write both "çay". One list of
+// entry numbers, word after word, each word's in the index's order.
+class EntriesByWord {
+  public:
+    explicit EntriesByWord(const std::vector<Entry>& mapped) : entries_(mapped.size()) {
+        const std::vector<std::size_t> wordOf = wordOfEachEntry(mapped);
+        for (const std::size_t word : wordOf) {
+            if (word + 1 >= starts_.size()) {
+                starts_.resize(word + 2);
+            }
+            ++starts_[word + 1];
+        }
+        std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+        std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+        for (std::size_t i = 0; i < mapped.size(); ++i) {
+            entries_[next[wordOf[i]]++] = i;
         }
     }
-    return words;
-}
+
+    std::size_t words() const { return starts_.size() - 1; }
+    std::span<const std::size_t> entriesOf(std::size_t word) const {
+        return std::span(entries_).subspan(starts_[word], starts_[word + 1] - starts_[word]);
+    }
+
+  private:
+    // The number of each entry's word. The headwords are shared out among the cores by
+    // their hashes, so that each part finds its words in a table of its own; the words
+    // are then numbered in the order of their first entries.
+    static std::vector<std::size_t> wordOfEachEntry(const std::vector<Entry>& mapped) {
+        const std::size_t count = mapped.size();
+        std::vector<std::size_t> hashes(count);
+        importer::forEachInParallel(
+            count, [&](std::size_t i) { hashes[i] = qHash(QStringView(mapped[i].headword)); });
+        const std::size_t parts = importer::coreCount();
+        std::vector<std::size_t> localWord(count);  // the word's number within its part
+        std::vector<char> first(count);             // whether it is its word's first entry
+        importer::eachPartInParallel(parts, [&](std::size_t part) {
+            QHash<QStringView, std::size_t> words;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (hashes[i] % parts != part) {
+                    continue;
+                }
+                const auto known = words.constFind(mapped[i].headword);
+                if (known == words.constEnd()) {
+                    localWord[i] = static_cast<std::size_t>(words.size());
+                    words.insert(mapped[i].headword, localWord[i]);
+                    first[i] = 1;
+                } else {
+                    localWord[i] = *known;
+                }
+            }
+        });
+        std::vector<std::vector<std::size_t>> numbers(parts);  // of each part's words
+        std::size_t words = 0;
+        std::vector<std::size_t> wordOf(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::vector<std::size_t>& ofPart = numbers[hashes[i] % parts];
+            if (first[i] != 0) {
+                ofPart.push_back(words++);
+            }
+            wordOf[i] = ofPart[localWord[i]];
+        }
+        return wordOf;
+    }
+
+    std::vector<std::size_t> starts_{0};  // a word's first place in entries_, and the end
+    std::vector<std::size_t> entries_;
+};
 
 // The text of one of the dictionary's own entries without the headword's line that
 // opens it, on one line.
@@ -440,15 +494,15 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     }
     read = {};
     // The entries of each headword are found while the traits are gathered.
-    auto grouping = std::async(std::launch::async, [&] { return entriesByHeadword(mapped); });
+    auto grouping = std::async(std::launch::async, [&] { return EntriesByWord(mapped); });
     const DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
     const HeadwordCase headwordCase(headwords, caseRules);
-    const std::vector<std::vector<std::size_t>> words = grouping.get();
+    const EntriesByWord words = grouping.get();
 
     WordBuilder builder(traits, counts);
-    const auto total = static_cast<qint64>(words.size());
+    const auto total = static_cast<qint64>(words.words());
     for (qint64 done = 0; done < total; ++done) {
-        const std::vector<std::size_t>& word = words[static_cast<std::size_t>(done)];
+        const std::span<const std::size_t> word = words.entriesOf(static_cast<std::size_t>(done));
         std::vector<const Entry*> ofWord;
         ofWord.reserve(word.size());
         for (const std::size_t i : word) {
