@@ -449,16 +449,20 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // whole dictionary. The data is read in the order it lies in the file (each chunk of
     // a dictzip file inflated once, whatever the index's order), the entries kept in the
     // order of the index.
-    std::vector<QString> headwords;  // as the index writes them
+    // The dictionary's words, but for its entries about itself: their headwords as the
+    // index writes them, and each entry's place among them.
+    std::vector<QString> headwords;
+    std::vector<std::size_t> placeOf(entries.size());
     headwords.reserve(entries.size());
-    for (const IndexEntry& entry : entries) {
-        if (!isMetadataHeadword(entry.headword)) {
-            headwords.push_back(entry.headword);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!isMetadataHeadword(entries[i].headword)) {
+            placeOf[i] = headwords.size();
+            headwords.push_back(entries[i].headword);
         }
     }
     // The headwords' words are gathered while the data is read.
     auto vocabulary = std::async(std::launch::async, [&] { return Vocabulary(headwords); });
-    std::vector<std::optional<Entry>> read(entries.size());
+    std::vector<Entry> mapped(headwords.size());
     ImportCounts counts;
     const std::vector<std::size_t> order = importer::offsetOrder(entries);
     for (std::size_t start = 0; start < order.size();) {
@@ -481,18 +485,11 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
         }
         importer::forEachInParallel(block.size(), [&](std::size_t j) {
             const auto& [i, bytes] = block[j];
-            read[i] = mapEntry(entries[i].headword, entryText(bytes, entries[i], source));
+            mapped[placeOf[i]] =
+                mapEntry(entries[i].headword, entryText(bytes, entries[i], source));
         });
     }
     data.readToTheEnd();
-    std::vector<Entry> mapped;
-    mapped.reserve(headwords.size());
-    for (std::optional<Entry>& entry : read) {
-        if (entry) {
-            mapped.push_back(std::move(*entry));
-        }
-    }
-    read = {};
     // The entries of each headword are found while the traits are gathered.
     auto grouping = std::async(std::launch::async, [&] { return EntriesByWord(mapped); });
     const DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
