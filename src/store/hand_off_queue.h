@@ -2,6 +2,7 @@
 // order: the writer's rows go to the database while the importer reads the next words.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -27,7 +28,8 @@ class HandOffQueue {
 
     HandOffQueue(Worker worker, std::size_t capacity)
         : worker_(std::move(worker)),
-          capacity_(capacity),
+          capacity_(std::max<std::size_t>(capacity, 1)),
+          batch_(std::max<std::size_t>(capacity_ / 8, 1)),
           thread_([this](const std::stop_token& stop) { run(stop); }) {}
     HandOffQueue(const HandOffQueue&) = delete;
     HandOffQueue& operator=(const HandOffQueue&) = delete;
@@ -38,21 +40,28 @@ class HandOffQueue {
             const std::lock_guard lock(mutex_);
             thread_.request_stop();
         }
-        changed_.notify_all();
+        work_.notify_one();
     }
 
     void put(Job job) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return waiting_.size() < capacity_ || failure_; });
+        room_.wait(lock, [&] { return waiting_.size() < capacity_ || failure_; });
         raiseFailure();
         waiting_.push_back(std::move(job));
-        changed_.notify_all();
+        // The thread is woken for a batch, not for each job: a job that costs less than
+        // a wake-up would otherwise cost two.
+        if (waiting_.size() >= batch_) {
+            work_.notify_one();
+        }
     }
 
     // Returns once every job put so far is done.
     void wait() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return (waiting_.empty() && !busy_) || failure_; });
+        flushing_ = true;
+        work_.notify_one();
+        room_.wait(lock, [&] { return (waiting_.empty() && !busy_) || failure_; });
+        flushing_ = false;
         raiseFailure();
     }
 
@@ -63,14 +72,17 @@ class HandOffQueue {
             {
                 std::unique_lock lock(mutex_);
                 busy_ = false;
-                changed_.notify_all();
-                changed_.wait(lock, [&] { return !waiting_.empty() || stop.stop_requested(); });
+                room_.notify_all();
+                work_.wait(lock, [&] {
+                    return waiting_.size() >= batch_ || (flushing_ && !waiting_.empty()) ||
+                           stop.stop_requested();
+                });
                 if (stop.stop_requested()) {
                     return;
                 }
                 std::swap(batch, waiting_);
                 busy_ = true;
-                changed_.notify_all();
+                room_.notify_all();
             }
             // The thread's edge: whatever a job raises goes back to the putting thread.
             try {
@@ -81,7 +93,7 @@ class HandOffQueue {
                 failure_ = std::current_exception();
                 waiting_.clear();
                 busy_ = false;
-                changed_.notify_all();
+                room_.notify_all();
                 return;
             }
         }
@@ -96,10 +108,13 @@ class HandOffQueue {
 
     const Worker worker_;
     const std::size_t capacity_;
+    const std::size_t batch_;  // how many jobs wake the thread
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable work_;  // the thread waits for jobs
+    std::condition_variable room_;  // the putting thread waits for room, or for the end
     std::vector<Job> waiting_;
     bool busy_ = false;
+    bool flushing_ = false;  // a wait() wants what waits done, however few
     std::exception_ptr failure_;
     std::jthread thread_;  // last: it starts once everything it uses is there
 };

@@ -62,6 +62,7 @@ TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
     std::atomic<bool> started = false;
     std::atomic<bool> released = false;
     std::atomic<int> done = 0;
+    int first = 0;
     std::jthread releaser;
     {
         HandOffQueue<int> queue(
@@ -73,12 +74,15 @@ TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
                 done += static_cast<int>(jobs.size());
             },
             1000);
-        queue.put(0);
+        // The thread takes its first batch of what has been put when it wakes; whatever
+        // comes after it has started waits.
+        int put = 0;
         while (!started) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            queue.put(put++);
         }
-        for (int i = 1; i < 1000; ++i) {
-            queue.put(i);
+        first = put;
+        for (int i = 0; i < 100; ++i) {
+            queue.put(put++);
         }
         // Released long after the queue has been told to end, in its destructor below.
         releaser = std::jthread([&] {
@@ -86,7 +90,8 @@ TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
             released = true;
         });
     }
-    EXPECT_EQ(done, 1);
+    EXPECT_GT(done, 0);
+    EXPECT_LE(done, first);
 }
 
 }  // namespace
