@@ -164,6 +164,22 @@ def stardict_dictzip_shuffled(folder, size):
     return [write(folder, "w.ifo", header.encode())]
 
 
+def dictd_short_words(folder, size):
+    """Words of 5 to 9 Turkish letters, each with a short meaning: the cost of a word."""
+    rng = random.Random(7)
+    letters = "abcçdefgğhıijklmnoöprsştuüvyz"
+    index, data, at, total = [], [], 0, 0
+    while total < size:
+        word = "".join(rng.choices(letters, k=rng.randint(5, 9))).encode()
+        text = word + b"\n   k\xc4\xb1sa bir anlam %d\n" % len(data)
+        index.append(b"%s\t%s\t%s\n" % (word, b64(at).encode(), b64(len(text)).encode()))
+        data.append(text)
+        at += len(text)
+        total += len(index[-1]) + len(text)
+    write(folder, "w.dict", b"".join(data))
+    return [write(folder, "w.index", b"".join(index)), os.path.join(folder, "w.dict")]
+
+
 HTML_ATTRIBUTES = b"<span a=\"1>\" b='>' c=d e>x"
 HTML_REFERENCES = b"&eacute;&#x131;&amp;&#305;&unknown;"
 
@@ -216,6 +232,7 @@ SHAPES = {
     "gzip bomb (.dict.gz), the index asks for its end": lambda f, s: gzip_bomb(f, s, True),
     "dictzip bomb (.dict.dz, its table full)": lambda f, s: dictzip_bomb(f, s),
     "stardict dictzip, the index in random order": stardict_dictzip_shuffled,
+    "dictd: short words, a short meaning each": dictd_short_words,
 }
 
 
