@@ -114,9 +114,6 @@ class ListModel : public QAbstractTableModel {
     // The rows due from the source up to the one at `position` (and to the end of its
     // block), read and stored: from the start, or from the end back where that is nearer.
     void readFromSource(std::size_t position, bool fromStart) const;
-    // Reads the rows from the last ones back: the rows of the source are all read once
-    // the two reads meet.
-    void readRowsFromEnd(std::size_t position) const;
     // A stored row of empty cells, in no position yet.
     std::span<ListCell> newStoredRow() const;
     // Reads the next row from the source, from the start or the end, into `cells`: a
@@ -153,7 +150,7 @@ class ListModel : public QAbstractTableModel {
     // one of them, also from the const reads of the views: the cells and the order are
     // what the list has read so far of rows that it holds from the start.
     mutable std::vector<std::unique_ptr<ListCell[]>> blocks_;
-    mutable std::size_t storedRows_ = 0;
+    mutable std::size_t storedRows_ = 0;  // rows read from a source are stored as they come
     // The stored row at each position from the first, as far as the rows are read from
     // the start.
     mutable std::vector<int> order_;
