@@ -461,9 +461,9 @@ Database::~Database() = default;
 Database Database::openWithFlags(const QString& path, int flags, bool immutable) {
     // SQLite counts the memory it holds under one lock of the whole process, taken at
     // every allocation: reads on two threads (the counts beside a lookup) then take turns
-    // at it and run four times as long as one alone. Nothing here reads those figures.
-    // (Set before the engine's first use; a later call changes nothing and is passed over.)
-    static const bool memoryNotCounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    // at it and run four times as long as one alone. Nothing here reads those figures,
+    // so every program turns the count off before its first open.
+    static const bool memoryNotCounted = (countNoMemory(), true);
     static_cast<void>(memoryNotCounted);
     const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
     const QByteArray uri = fileUri(path, readOnly, immutable);

@@ -187,7 +187,8 @@ class Database {
     // Opens or creates a file for writing; for the tools that build dictionaries.
     static Database openForWriting(const QString& path);
     // Stops the engine counting the memory it holds, which takes a lock at each of its
-    // allocations: a tool that writes millions of rows calls it before its first open.
+    // allocations: a tool that writes millions of rows calls it before its first open,
+    // and the first open of any program does it too.
     static void countNoMemory();
 
     bool isOpen() const { return db_ != nullptr; }
