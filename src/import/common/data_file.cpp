@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -272,6 +273,12 @@ qint64 DataFile::chunksNoneReads(const std::vector<DataPiece>& pieces) const {
 }
 
 void DataFile::expectReads(const std::vector<DataPiece>& pieces) {
+    if (!gzip_ && chunkStarts_.empty()) {
+        scattered_ = !std::is_sorted(
+            pieces.begin(), pieces.end(),
+            [](const DataPiece& a, const DataPiece& b) { return a.offset < b.offset; });
+        return;
+    }
     if (chunkStarts_.empty() || readsChunksInOrder(pieces)) {
         return;
     }
@@ -416,12 +423,24 @@ void DataFile::readToTheEnd() {
     }
 }
 
+QByteArray DataFile::readSideBySide(qint64 offset, qint64 length) const {
+    if (spool_) {
+        return spool_->read(offset, length);
+    }
+    QByteArray bytes(length, '\0');
+    if (const int error = readAt(file_.handle(), bytes.data(), length, offset); error != 0) {
+        fail(path_.toStdString() + ": offset " + std::to_string(offset) +
+             ": cannot read the data: " + std::strerror(error));
+    }
+    return bytes;
+}
+
 QByteArray DataFile::read(qint64 offset, qint64 length) {
     if (gzip_) {
         return readStream(offset, length);
     }
-    if (spool_) {
-        return spool_->read(offset, length);
+    if (readsSideBySide()) {
+        return readSideBySide(offset, length);
     }
     QByteArray bytes;
     if (chunkStarts_.empty()) {
