@@ -100,7 +100,14 @@ class DataFile {
     void readToTheEnd();
 
   private:
+    // A chunk inflated, and its CRC-32.
+    struct InflatedChunk {
+        QByteArray bytes;
+        quint32 crc = 0;
+    };
     QByteArray chunk(qsizetype index);
+    InflatedChunk inflateChunk(qsizetype index, QByteArrayView compressed) const;
+    std::vector<InflatedChunk> inflateChunks(qsizetype first, qsizetype end) const;
     qint64 sizeOfChunks(quint32 sizeModulo) const;
     void checkChunks();
     bool readsChunksInOrder(const std::vector<DataPiece>& pieces) const;

@@ -1,13 +1,13 @@
 // The import run: header, index, synonyms, data, fields and writer in order.
 #include "import/stardict/stardict_import.h"
 
+#include "import/common/blocks_in_order.h"
 #include "import/common/byte_source.h"
 #include "import/common/data_file.h"
 #include "import/common/named_file.h"
 #include "import/common/utf8.h"
 #include "import/control_characters.h"
 #include "import/label_reset.h"
-#include "import/stardict/blocks_in_order.h"
 #include "import/stardict/field_text.h"
 #include "import/stardict/stardict_fields.h"
 #include "import/stardict/stardict_files.h"
@@ -92,6 +92,8 @@ void addCounts(ImportCounts& total, const ImportCounts& block) {
     total.lenientFields += block.lenientFields;
     total.controls.removed += block.controls.removed;
 }
+
+const std::vector<QString> kNoSynonyms;
 
 // Converts words of the index; the same for each word on any thread.
 class WordReader {
@@ -243,13 +245,15 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
                               std::optional<DictionaryInfo> info) {
     const Header header = parseHeader(
         importer::readWholeFile(files.header, importer::kLargestPiece, "header"), files.header);
-    const QByteArray indexBytes = readIndex(header, files);
-    const std::vector<IndexEntry> entries = parseIndex(indexBytes, header.offsetBits, files.index);
+    const std::vector<IndexEntry> entries =
+        parseIndex(readIndex(header, files), header.offsetBits, files.index);
     checkCount(static_cast<qint64>(entries.size()), header.wordCount, files.index, "words",
                files.header, "wordcount");
 
-    std::vector<std::vector<QString>> synonymsOf(entries.size());
+    // The synonyms of each word, for a dictionary that has a synonym list.
+    std::vector<std::vector<QString>> synonymsOf;
     if (!files.synonyms.isEmpty()) {
+        synonymsOf.resize(entries.size());
         if (!header.synonymCount) {
             fail(files.header.toStdString() + ": there is a " + files.synonyms.toStdString() +
                  " but no synwordcount");
@@ -293,7 +297,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
                 ++counts.words;
             }
             const std::size_t i = converted.index;
-            for (const QString& synonym : synonymsOf[i]) {
+            for (const QString& synonym : synonymsOf.empty() ? kNoSynonyms : synonymsOf[i]) {
                 if (synonym == entries[i].word) {
                     ++counts.repeatedSynonyms;
                     continue;
@@ -313,7 +317,7 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
     // the data are read there too where reads may go side by side; else here, in the
     // order the data file was told, with a failure raised after the words before it.
     const std::vector<std::size_t> order = importer::readingOrder(entries, data);
-    BlocksInOrder<ConvertedBlock> blocks(conversionThreads(), kBytesHeld);
+    importer::BlocksInOrder<ConvertedBlock> blocks(importer::conversionThreads(), kBytesHeld);
     for (std::size_t first = 0; first < order.size();) {
         const auto [end, bytes] = blockFrom(first, order, entries);
         blocks.makeRoom(bytes, write);

@@ -1,6 +1,7 @@
 // Blocks of work run on threads beside the one that starts them, and taken back in the
-// order they were started: the words of a dictionary are converted a block at a time
-// while the blocks before them are written, and are written in the index's order.
+// order they were started: a StarDict dictionary's words are converted a block at a time
+// while the blocks before them are written, in the index's order, and its dictzip chunks
+// inflated so while the ones before them are copied out.
 #pragma once
 
 #include <QtGlobal>
@@ -11,10 +12,10 @@
 #include <thread>
 #include <utility>
 
-namespace kelamor::stardict {
+namespace kelamor::importer {
 
-// The threads to convert on: the machine's cores but the one that writes, and few
-// enough that a shared machine keeps cores for others.
+// The threads to work on beside the one that takes the results: the machine's cores
+// but that one, and few enough that a shared machine keeps cores for others.
 inline std::size_t conversionThreads() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
 }
@@ -80,4 +81,4 @@ class BlocksInOrder {
     qint64 heldBytes_ = 0;
 };
 
-}  // namespace kelamor::stardict
+}  // namespace kelamor::importer
