@@ -70,28 +70,47 @@ quint64 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
+// How many items the bytes hold, counted from NUL to NUL without reading a word: the
+// items are then made once in room of their size, not copied as it grows (holding them
+// twice at its last step).
+std::size_t itemCount(QByteArrayView bytes, qsizetype numberBytes) {
+    std::size_t count = 0;
+    for (qsizetype pos = 0; pos < bytes.size(); ++count) {
+        const qsizetype end = bytes.indexOf('\0', pos);
+        if (end < 0) {
+            break;
+        }
+        pos = end + 1 + numberBytes;
+    }
+    return count;
+}
+
 // Reads "word NUL number..." items one after another; `numberBytes` follow each word.
+// `make` is given the item's place for its messages as a function, called only for one.
 template <class Item, class Make>
 std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const QString& fileName,
                              const char* what, Make make) {
     std::vector<Item> items;
+    items.reserve(itemCount(bytes, numberBytes));
     qsizetype pos = 0;
     for (qint64 number = 1; pos < bytes.size(); ++number) {
-        const std::string here = fileName.toStdString() + ": " + what + ' ' +
-                                 std::to_string(number) + " (byte " + std::to_string(pos) + "): ";
+        const auto here = [&, number, pos] {
+            return fileName.toStdString() + ": " + what + ' ' + std::to_string(number) + " (byte " +
+                   std::to_string(pos) + "): ";
+        };
         const qsizetype end = bytes.indexOf('\0', pos);
         if (end < 0) {
-            fail(here + "the file ends inside its word");
+            fail(here() + "the file ends inside its word");
         }
         if (end == pos) {
-            fail(here + "the word is empty");
+            fail(here() + "the word is empty");
         }
         if (bytes.size() - (end + 1) < numberBytes) {
-            fail(here + "the file ends inside its numbers");
+            fail(here() + "the file ends inside its numbers");
         }
         const std::optional<QString> word = importer::strictUtf8(bytes.sliced(pos, end - pos));
         if (!word) {
-            fail(here + "the word is not valid UTF-8");
+            fail(here() + "the word is not valid UTF-8");
         }
         items.push_back(make(*word, bytes.sliced(end + 1, numberBytes), pos, here));
         pos = end + 1 + numberBytes;
@@ -188,10 +207,10 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, int offsetBits, const Q
     const qsizetype offsetBytes = offsetBits / 8;
     return parseItems<IndexEntry>(
         bytes, offsetBytes + 4, fileName, "entry",
-        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const std::string& here) {
+        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const auto& here) {
             const quint64 offset = bigEndian(numbers.first(offsetBytes));
             if (offset > static_cast<quint64>(std::numeric_limits<qint64>::max())) {
-                fail(here + "the offset is too large");
+                fail(here() + "the offset is too large");
             }
             return IndexEntry{word, static_cast<qint64>(offset),
                               static_cast<qint64>(bigEndian(numbers.sliced(offsetBytes))), pos};
@@ -202,10 +221,10 @@ std::vector<Synonym> parseSynonyms(QByteArrayView bytes, qint64 wordCount,
                                    const QString& fileName) {
     return parseItems<Synonym>(
         bytes, 4, fileName, "synonym",
-        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const std::string& here) {
+        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const auto& here) {
             const auto target = static_cast<qint64>(bigEndian(numbers));
             if (target >= wordCount) {
-                fail(here + "\"" + word.toStdString() + "\" stands for word " +
+                fail(here() + "\"" + word.toStdString() + "\" stands for word " +
                      std::to_string(target) + ", past the " + std::to_string(wordCount) +
                      " words of the index");
             }
