@@ -182,8 +182,8 @@ ConvertedBlock convertBlock(const WordReader& reader, const importer::DataFile& 
 // Words are converted in blocks of this many words or bytes of data (at least a word),
 // holding no more than this many bytes of data among the blocks held at once.
 constexpr std::size_t kBlockWords = 512;
-constexpr qint64 kBlockBytes = qint64{1} << 20;
-constexpr qint64 kBytesHeld = qint64{4} << 20;
+constexpr qint64 kBlockBytes = qint64{256} << 10;
+constexpr qint64 kBytesHeld = qint64{1} << 20;
 
 // The end of the block that starts at `first` of the reading order, and its bytes.
 std::pair<std::size_t, qint64> blockFrom(std::size_t first, std::span<const std::size_t> order,
