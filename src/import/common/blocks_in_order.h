@@ -45,11 +45,15 @@ class BlocksInOrder {
     }
 
     // Starts `work` (a block of `bytes` of input) on a thread of its own, once makeRoom()
-    // has made room for it. A block's failure (StepFailed, or any exception) is raised
-    // where its result would be taken: after every block before it was taken.
+    // has made room for it; where no thread can be made (the address space is short),
+    // it runs on this one when its result is taken. A block's failure (StepFailed, or
+    // any exception) is raised where its result would be taken: after every block before
+    // it was taken.
+    // `work` is copied, not moved, into the thread: the run on this thread is made from
+    // it again when the thread cannot be made.
     template <class Work>
-    void start(qint64 bytes, Work&& work) {
-        held_.push_back({bytes, std::async(std::launch::async, std::forward<Work>(work))});
+    void start(qint64 bytes, const Work& work) {
+        held_.push_back({bytes, std::async(std::launch::async | std::launch::deferred, work)});
         heldBytes_ += bytes;
     }
 
