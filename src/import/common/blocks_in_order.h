@@ -15,9 +15,10 @@
 namespace kelamor::importer {
 
 // The threads to work on beside the one that takes the results: the machine's cores
-// but that one, and few enough that a shared machine keeps cores for others.
+// but that one, and no more than six, beyond which the writing thread, not they, sets
+// the pace (and each thread's memory of its own would only add to the peak).
 inline std::size_t conversionThreads() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 7) - 1;
 }
 
 template <class Result>

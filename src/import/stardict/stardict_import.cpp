@@ -180,9 +180,11 @@ ConvertedBlock convertBlock(const WordReader& reader, const importer::DataFile& 
 }
 
 // Words are converted in blocks of this many words or bytes of data (at least a word),
-// holding no more than this many bytes of data among the blocks held at once.
+// holding no more than this many bytes of data among the blocks held at once: enough
+// for every thread to have a block of long articles, few enough that the blocks held
+// cost less than the writer's cache.
 constexpr std::size_t kBlockWords = 512;
-constexpr qint64 kBlockBytes = qint64{256} << 10;
+constexpr qint64 kBlockBytes = qint64{128} << 10;
 constexpr qint64 kBytesHeld = qint64{1} << 20;
 
 // The end of the block that starts at `first` of the reading order, and its bytes.
