@@ -178,7 +178,7 @@ def stardict_short_words(folder, size):
             words.append(word)
     texts = [" ".join("".join(rng.choices(letters, k=rng.randint(3, 7)))
                       for _ in range(3)).encode() for _ in range(count)]
-    index, offsets, at = [], [], 0
+    offsets, at = [], 0
     order = sorted(range(count), key=lambda i: words[i])
     for text in texts:
         offsets.append(at)
@@ -190,6 +190,22 @@ def stardict_short_words(folder, size):
     header = ("StarDict's dict ifo file\nversion=2.4.2\nbookname=b\nwordcount=%d\n"
               "idxfilesize=%d\nsametypesequence=m\n" % (count, len(index)))
     return [write(folder, "w.ifo", header.encode())]
+
+
+def dictd_short_words(folder, size):
+    """Words of 5 to 9 Turkish letters, each with a short meaning: the cost of a word."""
+    rng = random.Random(7)
+    letters = "abcçdefgğhıijklmnoöprsştuüvyz"
+    index, data, at, total = [], [], 0, 0
+    while total < size:
+        word = "".join(rng.choices(letters, k=rng.randint(5, 9))).encode()
+        text = word + b"\n   k\xc4\xb1sa bir anlam %d\n" % len(data)
+        index.append(b"%s\t%s\t%s\n" % (word, b64(at).encode(), b64(len(text)).encode()))
+        data.append(text)
+        at += len(text)
+        total += len(index[-1]) + len(text)
+    write(folder, "w.dict", b"".join(data))
+    return [write(folder, "w.index", b"".join(index)), os.path.join(folder, "w.dict")]
 
 
 HTML_ATTRIBUTES = b"<span a=\"1>\" b='>' c=d e>x"
@@ -245,6 +261,7 @@ SHAPES = {
     "dictzip bomb (.dict.dz, its table full)": lambda f, s: dictzip_bomb(f, s),
     "stardict dictzip, the index in random order": stardict_dictzip_shuffled,
     "stardict: a million short words": stardict_short_words,
+    "dictd: short words, a short meaning each": dictd_short_words,
 }
 
 

@@ -7,12 +7,14 @@
 #include "store/value_text.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QUrl>
 
 #include <sqlite3.h>
 
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace kelamor {
 
@@ -114,6 +116,17 @@ class QueryStatement {
 
 namespace {
 
+// Binds a value other than a text.
+int bindValue(sqlite3_stmt* statement, int index, qint64 number) {
+    return sqlite3_bind_int64(statement, index, number);
+}
+int bindValue(sqlite3_stmt* statement, int index, double number) {
+    return sqlite3_bind_double(statement, index, number);
+}
+int bindValue(sqlite3_stmt* statement, int index, std::monostate) {
+    return sqlite3_bind_null(statement, index);
+}
+
 void bindValues(sqlite3_stmt* statement, std::span<const DictionaryValue> values) {
     sqlite3* db = sqlite3_db_handle(statement);
     int index = 1;
@@ -124,12 +137,8 @@ void bindValues(sqlite3_stmt* statement, std::span<const DictionaryValue> values
                 const QByteArray utf8 = payload.toUtf8();
                 return sqlite3_bind_text(statement, index, utf8.constData(),
                                          static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-            } else if constexpr (std::is_same_v<Payload, qint64>) {
-                return sqlite3_bind_int64(statement, index, payload);
-            } else if constexpr (std::is_same_v<Payload, double>) {
-                return sqlite3_bind_double(statement, index, payload);
             } else {
-                return sqlite3_bind_null(statement, index);
+                return bindValue(statement, index, payload);
             }
         });
         check(rc, db);
@@ -355,7 +364,38 @@ void WriteStatement::run(std::span<const DictionaryValue> values) {
         fail("the statement is not prepared");
     }
     check(sqlite3_reset(statement), db_);
-    bindValues(statement, values);
+    // The texts go into one buffer that the statement keeps and are bound from there,
+    // so that a row costs no allocation: an import binds millions of them. Each UTF-16
+    // unit takes at most three bytes.
+    std::size_t needed = 1;  // never an empty buffer: a null pointer would bind Null
+    for (const DictionaryValue& value : values) {
+        value.visit([&](const auto& payload) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(payload)>, QString>) {
+                needed += 3 * static_cast<std::size_t>(payload.size());
+            }
+        });
+    }
+    if (texts_.size() < needed) {
+        texts_.resize(needed);
+    }
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char* out = texts_.data();
+    int index = 1;
+    for (const DictionaryValue& value : values) {
+        const int rc = value.visit([&](const auto& payload) {
+            using Payload = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<Payload, QString>) {
+                char* const text = out;
+                out = encoder.appendToBuffer(out, payload);
+                return sqlite3_bind_text(statement, index, text, static_cast<int>(out - text),
+                                         SQLITE_STATIC);
+            } else {
+                return bindValue(statement, index, payload);
+            }
+        });
+        check(rc, db_);
+        ++index;
+    }
     check(sqlite3_step(statement), db_);
 }
 
@@ -448,7 +488,13 @@ Database Database::openReadOnly(const QString& path) {
 }
 
 Database Database::openForWriting(const QString& path) {
-    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+    return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                         false);
+}
+
+void Database::countNoMemory() {
+    // The engine takes the setting only before it starts; after, it keeps its count.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 sqlite3* Database::connection() const {

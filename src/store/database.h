@@ -168,6 +168,7 @@ class WriteStatement {
 
     StatementHandle statement_;
     sqlite3* db_ = nullptr;
+    std::vector<char> texts_;  // the row's texts in UTF-8, bound without a copy
 };
 
 class Database {
@@ -183,6 +184,9 @@ class Database {
     static Database openReadOnly(const QString& path);
     // Opens or creates a file for writing; for the tools that build dictionaries.
     static Database openForWriting(const QString& path);
+    // Stops the engine counting the memory it holds, which takes a lock at each of its
+    // allocations: a tool that writes millions of rows calls it before its first open.
+    static void countNoMemory();
 
     bool isOpen() const { return db_ != nullptr; }
 

@@ -4,6 +4,7 @@
 
 #include "platform/steps.h"
 #include "store/database.h"
+#include "store/hand_off_queue.h"
 #include "store/schema_sql.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace kelamor {
 
@@ -198,15 +201,44 @@ class PartialFile {
     FileDescriptor lock_{-1};
 };
 
+// A word under its WORD_ID, or a row exactly as given.
+struct WordJob {
+    WordRecord word;
+    DictionaryValue wordId;
+};
+using EntryRow = std::array<DictionaryValue, 8>;
+using SenseRow = std::array<DictionaryValue, 12>;
+using FormRow = std::array<DictionaryValue, 3>;
+using WriteJob = std::variant<WordJob, EntryRow, SenseRow, FormRow>;
+
+// How many jobs may wait for the database: enough to keep its thread busy while the
+// importer makes the next words, few enough to hold little memory.
+constexpr std::size_t kWaitingJobs = 512;
+
+constexpr char kNoRowTables[] = "a file of another layout has no rows of the dictionary's tables";
+
 }  // namespace
 
-// The temporary file and its connection. Declared in this order so that the
-// connection closes before the file is removed.
+// The temporary file and its connection, and the thread that writes the rows while the
+// importer makes the next ones: the engine's inserts take about half of an import's
+// time. Declared in this order so that the thread ends before the connection closes,
+// and the connection closes before the file is removed.
 class DictionaryWriter::File {
   public:
     File(const QString& path, FileLayout layout) : destination_(path), temporary_(path) {
         writing([&] { start(layout); });
     }
+
+    // Hands the job to the writing thread; raises the failure of an earlier job.
+    void put(WriteJob job) {
+        if (!entries_) {
+            fail(kNoRowTables);
+        }
+        queue_.put(std::move(job));
+    }
+    // Returns once every job is written; raises the failure of one that was not. Every
+    // other use of the connection comes after it.
+    void waitForRows() { queue_.wait(); }
 
     const QString& temporaryPath() const { return temporary_.path; }
 
@@ -226,6 +258,7 @@ class DictionaryWriter::File {
     WriteStatement& forms() { return statement(forms_); }
 
     void finish(ExistingFile existing) {
+        waitForRows();
         writing([&] {
             entries_.reset();
             senses_.reset();
@@ -248,7 +281,8 @@ class DictionaryWriter::File {
         // it needs no journal and no syncs until the end. The cache keeps the index
         // sorts of a large import in memory without holding more than this.
         database_.execute(
-            "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -131072;");
+            "PRAGMA page_size = 16384; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA "
+            "cache_size = -131072;");
         database_.execute("BEGIN");
         if (layout == FileLayout::Standard) {
             createTablesWithoutIndexes();
@@ -264,9 +298,45 @@ class DictionaryWriter::File {
         }
     }
 
+    void write(std::vector<WriteJob>& jobs) {
+        writing([&] {
+            for (const WriteJob& job : jobs) {
+                std::visit([&](const auto& row) { write(row); }, job);
+            }
+        });
+    }
+    void write(const WordJob& job) {
+        write(job.word.headword, job.wordId, DictionaryValue::text(u"0"_s));
+        qint64 number = 0;
+        for (const EntryRecord& entry : job.word.multiWordEntries) {
+            write(entry, job.wordId, DictionaryValue::text(QString::number(++number)));
+        }
+        for (const FormRecord& form : job.word.forms) {
+            forms().run(
+                std::array{DictionaryValue::text(form.form), job.wordId, textOrNull(form.tags)});
+        }
+    }
+    void write(const EntryRecord& entry, const DictionaryValue& wordId,
+               const DictionaryValue& multNo) {
+        entries().run({DictionaryValue::text(entry.text), wordId, multNo, textOrNull(entry.suffix),
+                       textOrNull(entry.language), textOrNull(entry.preMult),
+                       textOrNull(entry.plural), textOrNull(entry.special)});
+        for (const SenseRecord& sense : entry.senses) {
+            senses().run({wordId, multNo, DictionaryValue::integer(sense.number),
+                          textOrNull(sense.wordType1), textOrNull(sense.wordType2),
+                          textOrNull(sense.wordType3), textOrNull(sense.usageType1),
+                          textOrNull(sense.usageType2), textOrNull(sense.context1),
+                          textOrNull(sense.context2), textOrNull(sense.meaning),
+                          textOrNull(sense.example)});
+        }
+    }
+    void write(const EntryRow& row) { entries().run(row); }
+    void write(const SenseRow& row) { senses().run(row); }
+    void write(const FormRow& row) { forms().run(row); }
+
     static WriteStatement& statement(std::optional<WriteStatement>& statement) {
         if (!statement) {
-            fail("a file of another layout has no rows of the dictionary's tables");
+            fail(kNoRowTables);
         }
         return *statement;
     }
@@ -330,6 +400,8 @@ class DictionaryWriter::File {
     std::optional<WriteStatement> entries_;
     std::optional<WriteStatement> senses_;
     std::optional<WriteStatement> forms_;
+    HandOffQueue<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
+                                  kWaitingJobs};
 };
 
 DictionaryWriter::DictionaryWriter(const QString& path, FileLayout layout)
@@ -337,60 +409,45 @@ DictionaryWriter::DictionaryWriter(const QString& path, FileLayout layout)
 
 DictionaryWriter::~DictionaryWriter() = default;
 
-QString DictionaryWriter::addWord(const WordRecord& word) {
+QString DictionaryWriter::addWord(WordRecord word) {
     const QString wordId = QString::number(nextWordId_);
-    const DictionaryValue wordIdValue = DictionaryValue::text(wordId);
-    addEntry(word.headword, wordIdValue, DictionaryValue::text(u"0"_s));
-    qint64 number = 0;
-    for (const EntryRecord& entry : word.multiWordEntries) {
-        addEntry(entry, wordIdValue, DictionaryValue::text(QString::number(++number)));
-    }
-    for (const FormRecord& form : word.forms) {
-        addFormRow(
-            std::array{DictionaryValue::text(form.form), wordIdValue, textOrNull(form.tags)});
-    }
     ++nextWordId_;
+    const auto count = [&](const EntryRecord& entry) {
+        ++entryCount_;
+        senseCount_ += static_cast<qint64>(entry.senses.size());
+    };
+    count(word.headword);
+    for (const EntryRecord& entry : word.multiWordEntries) {
+        count(entry);
+    }
+    formCount_ += static_cast<qint64>(word.forms.size());
+    file_->put(WordJob{std::move(word), DictionaryValue::text(wordId)});
     return wordId;
 }
 
-void DictionaryWriter::addEntry(const EntryRecord& entry, const DictionaryValue& wordId,
-                                const DictionaryValue& multNo) {
-    file_->writing([&] { addRows(entry, wordId, multNo); });
-}
-
-void DictionaryWriter::addRows(const EntryRecord& entry, const DictionaryValue& wordId,
-                               const DictionaryValue& multNo) {
-    file_->entries().run({DictionaryValue::text(entry.text), wordId, multNo,
-                          textOrNull(entry.suffix), textOrNull(entry.language),
-                          textOrNull(entry.preMult), textOrNull(entry.plural),
-                          textOrNull(entry.special)});
-    ++entryCount_;
-    for (const SenseRecord& sense : entry.senses) {
-        file_->senses().run(
-            {wordId, multNo, DictionaryValue::integer(sense.number), textOrNull(sense.wordType1),
-             textOrNull(sense.wordType2), textOrNull(sense.wordType3), textOrNull(sense.usageType1),
-             textOrNull(sense.usageType2), textOrNull(sense.context1), textOrNull(sense.context2),
-             textOrNull(sense.meaning), textOrNull(sense.example)});
-        ++senseCount_;
-    }
-}
-
 void DictionaryWriter::addEntryRow(std::span<const DictionaryValue, 8> values) {
-    file_->writing([&] { file_->entries().run(values); });
+    EntryRow row;
+    std::copy(values.begin(), values.end(), row.begin());
+    file_->put(std::move(row));
     ++entryCount_;
 }
 
 void DictionaryWriter::addSenseRow(std::span<const DictionaryValue, 12> values) {
-    file_->writing([&] { file_->senses().run(values); });
+    SenseRow row;
+    std::copy(values.begin(), values.end(), row.begin());
+    file_->put(std::move(row));
     ++senseCount_;
 }
 
 void DictionaryWriter::addFormRow(std::span<const DictionaryValue, 3> values) {
-    file_->writing([&] { file_->forms().run(values); });
+    FormRow row;
+    std::copy(values.begin(), values.end(), row.begin());
+    file_->put(std::move(row));
     ++formCount_;
 }
 
 void DictionaryWriter::executeScript(const QString& sql) {
+    file_->waitForRows();
     file_->writing([&] { file_->database().execute(sql.toStdString()); });
 }
 
@@ -399,6 +456,7 @@ const QString& DictionaryWriter::temporaryPath() const {
 }
 
 void DictionaryWriter::finish(ExistingFile existing) {
+    file_->waitForRows();
     if (info_) {
         DictionaryInfo info = *info_;
         if (!info.words) {

@@ -77,8 +77,10 @@ class DictionaryWriter {
     DictionaryWriter& operator=(const DictionaryWriter&) = delete;
     ~DictionaryWriter();
 
-    // Adds the word under the next WORD_ID ("1", "2", ...), which it returns.
-    QString addWord(const WordRecord& word);
+    // Adds the word under the next WORD_ID ("1", "2", ...), which it returns. The rows
+    // are written on a thread of the writer's own while the caller goes on; a failure to
+    // write them is raised by a later add, or by finish().
+    QString addWord(WordRecord word);
 
     // Rows exactly as given, for a writer that chooses its own WORD_IDs and its own
     // empty cells (the generator): HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1,
@@ -108,10 +110,6 @@ class DictionaryWriter {
 
   private:
     class File;
-    void addEntry(const EntryRecord& entry, const DictionaryValue& wordId,
-                  const DictionaryValue& multNo);
-    void addRows(const EntryRecord& entry, const DictionaryValue& wordId,
-                 const DictionaryValue& multNo);
 
     std::unique_ptr<File> file_;
     std::optional<DictionaryInfo> info_;

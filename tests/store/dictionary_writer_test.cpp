@@ -139,6 +139,32 @@ TEST_F(DictionaryWriterTest, LeavesNothingBehindAndKeepsAnExistingFileUnlessTold
     EXPECT_TRUE(QString::fromUtf8(noFolder->what()).contains(pathOf(u"no/such/folder/x.mdb"_s)));
 }
 
+// Rows as given keep their empty texts apart from Null, and their numbers as numbers, in
+// the order they came in among the words.
+TEST_F(DictionaryWriterTest, WritesRowsAsGivenInTheirOrder) {
+    const QString path = pathOf(u"rows.mdb"_s);
+    DictionaryWriter writer(path);
+    const auto text = [](const QString& t) { return DictionaryValue::text(t); };
+    const DictionaryValue null = DictionaryValue::null();
+    writer.addEntryRow(std::array{text(u"ada"_s), text(u"7"_s), text(u"0"_s), text(QString()), null,
+                                  null, null, null});
+    writer.addWord({.headword = {.text = u"çam"_s}});
+    writer.addSenseRow(std::array{text(u"7"_s), text(u"0"_s), DictionaryValue::integer(3),
+                                  DictionaryValue::number(1.5), null, null, null, null, null, null,
+                                  text(u"kara parçası"_s), text(QString())});
+    writer.finish(ExistingFile::Keep);
+    EXPECT_EQ(rows(path,
+                   "SELECT HEAD_MULT C0, WORD_ID C1, typeof(SUFFIX) C2, quote(SUFFIX) C3, "
+                   "typeof(LANGUAGE1) C4 FROM WORDMULT ORDER BY rowid",
+                   5),
+              (QStringList{u"ada|7|text|''|null"_s, u"çam|1|null|NULL|null"_s}));
+    EXPECT_EQ(rows(path,
+                   "SELECT typeof(SENSE_NO) C0, WORD_TYPE1 C1, MEANING C2, quote(\"CÜMLE\") C3 "
+                   "FROM SENSES ORDER BY rowid",
+                   4),
+              (QStringList{u"integer|1.5|kara parçası|''"_s}));
+}
+
 TEST_F(DictionaryWriterTest, AnEmptyLayoutRunsScriptsAlone) {
     const QString path = pathOf(u"other.db"_s);
     DictionaryWriter writer(path, FileLayout::Empty);

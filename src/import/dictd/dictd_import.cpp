@@ -2,6 +2,7 @@
 #include "import/dictd/dictd_import.h"
 
 #include "import/common/data_file.h"
+#include "import/common/parallel_parts.h"
 #include "import/common/utf8.h"
 #include "import/control_characters.h"
 #include "import/dictd/dictd_index.h"
@@ -17,6 +18,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <future>
+#include <numeric>
+#include <span>
+
 namespace kelamor::dictd {
 
 using namespace Qt::StringLiterals;
@@ -25,6 +31,11 @@ namespace {
 
 // The largest .index read; its lines are held at once.
 constexpr qint64 kLargestIndex = qint64{1} << 31;
+
+// The entries read from the data before they are mapped together: enough for every core
+// to have work, a bounded number of bytes held twice.
+constexpr std::size_t kBlockEntries = 32768;
+constexpr qint64 kBlockBytes = qint64{32} << 20;
 
 std::string quoted(const QString& text) {
     return '"' + text.toStdString() + '"';
@@ -52,8 +63,8 @@ void checkBounds(const std::vector<IndexEntry>& entries, std::optional<qint64> d
     }
 }
 
-QString entryText(importer::DataFile& data, const IndexEntry& entry, const ImportSource& source) {
-    std::optional<QString> text = importer::strictUtf8(data.read(entry.offset, entry.length));
+QString entryText(const QByteArray& bytes, const IndexEntry& entry, const ImportSource& source) {
+    std::optional<QString> text = importer::strictUtf8(bytes);
     if (!text) {
         fail(source.dataPath.toStdString() + ": offset " + std::to_string(entry.offset) +
              ": the text of " + quoted(entry.headword) + " (" + source.indexPath.toStdString() +
@@ -189,7 +200,8 @@ class WordBuilder {
     QSet<QString> unlabelled_;
 };
 
-DictionaryTraits traitsOf(const std::vector<QString>& headwords, const std::vector<Entry>& mapped) {
+DictionaryTraits traitsOf(Vocabulary vocabulary, const std::vector<QString>& headwords,
+                          const std::vector<Entry>& mapped) {
     std::vector<QString> tags;
     QSet<QString> labels;
     for (const Entry& entry : mapped) {
@@ -202,18 +214,89 @@ DictionaryTraits traitsOf(const std::vector<QString>& headwords, const std::vect
             }
         }
     }
-    DictionaryTraits traits{Vocabulary(headwords), std::move(labels), writesGendersAsLetters(tags)};
-    std::size_t phrased = 0;
-    for (std::size_t i = 0; i < mapped.size(); ++i) {
-        const PhrasedSenses split = splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
-                                                 PhraseStarts::AfterFullStops);
-        phrased += split.phrases.empty() ? 0 : 1;
-    }
+    DictionaryTraits traits{std::move(vocabulary), std::move(labels), writesGendersAsLetters(tags)};
+    std::vector<char> listsPhrases(mapped.size());
+    importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
+        listsPhrases[i] = !splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
+                                        PhraseStarts::AfterFullStops)
+                               .phrases.empty();
+    });
+    const auto phrased = static_cast<std::size_t>(std::ranges::count(listsPhrases, char{1}));
     if (phrased > 0 && phrased * kEntriesPerPhrase >= mapped.size()) {
         traits.phraseStarts = PhraseStarts::Anywhere;
     }
     return traits;
 }
+
+// The entries of each headword as shown, in the order of their first one: "Çay" (a
+// river) and "çay" are two words, though the index may write both "çay". One list of
+// entry numbers, word after word, each word's in the index's order.
+class EntriesByWord {
+  public:
+    explicit EntriesByWord(const std::vector<Entry>& mapped) : entries_(mapped.size()) {
+        const std::vector<std::size_t> wordOf = wordOfEachEntry(mapped);
+        for (const std::size_t word : wordOf) {
+            if (word + 1 >= starts_.size()) {
+                starts_.resize(word + 2);
+            }
+            ++starts_[word + 1];
+        }
+        std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
+        std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+        for (std::size_t i = 0; i < mapped.size(); ++i) {
+            entries_[next[wordOf[i]]++] = i;
+        }
+    }
+
+    std::size_t words() const { return starts_.size() - 1; }
+    std::span<const std::size_t> entriesOf(std::size_t word) const {
+        return std::span(entries_).subspan(starts_[word], starts_[word + 1] - starts_[word]);
+    }
+
+  private:
+    // The number of each entry's word. The headwords are shared out among the cores by
+    // their hashes, so that each part finds its words in a table of its own; the words
+    // are then numbered in the order of their first entries.
+    static std::vector<std::size_t> wordOfEachEntry(const std::vector<Entry>& mapped) {
+        const std::size_t count = mapped.size();
+        std::vector<std::size_t> hashes(count);
+        importer::forEachInParallel(
+            count, [&](std::size_t i) { hashes[i] = qHash(QStringView(mapped[i].headword)); });
+        const std::size_t parts = importer::coreCount();
+        std::vector<std::size_t> localWord(count);  // the word's number within its part
+        std::vector<char> first(count);             // whether it is its word's first entry
+        importer::eachPartInParallel(parts, [&](std::size_t part) {
+            QHash<QStringView, std::size_t> words;
+            for (std::size_t i = 0; i < count; ++i) {
+                if (hashes[i] % parts != part) {
+                    continue;
+                }
+                const auto known = words.constFind(mapped[i].headword);
+                if (known == words.constEnd()) {
+                    localWord[i] = static_cast<std::size_t>(words.size());
+                    words.insert(mapped[i].headword, localWord[i]);
+                    first[i] = 1;
+                } else {
+                    localWord[i] = *known;
+                }
+            }
+        });
+        std::vector<std::vector<std::size_t>> numbers(parts);  // of each part's words
+        std::size_t words = 0;
+        std::vector<std::size_t> wordOf(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::vector<std::size_t>& ofPart = numbers[hashes[i] % parts];
+            if (first[i] != 0) {
+                ofPart.push_back(words++);
+            }
+            wordOf[i] = ofPart[localWord[i]];
+        }
+        return wordOf;
+    }
+
+    std::vector<std::size_t> starts_{0};  // a word's first place in entries_, and the end
+    std::vector<std::size_t> entries_;
+};
 
 // The text of one of the dictionary's own entries without the headword's line that
 // opens it, on one line.
@@ -366,52 +449,57 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // whole dictionary. The data is read in the order it lies in the file (each chunk of
     // a dictzip file inflated once, whatever the index's order), the entries kept in the
     // order of the index.
-    std::vector<std::optional<Entry>> read(entries.size());
-    ImportCounts counts;
-    for (const std::size_t i : importer::offsetOrder(entries)) {
-        const IndexEntry& entry = entries[i];
-        if (isMetadataHeadword(entry.headword)) {
-            ++counts.metadataEntries;
-            if (info) {
-                readMetadata(entry.headword, entryText(data, entry, source), *info);
-            }
-        } else {
-            read[i] = mapEntry(entry.headword, entryText(data, entry, source));
-        }
-    }
-    data.readToTheEnd();
-    std::vector<Entry> mapped;
-    std::vector<QString> headwords;  // as the index writes them
-    mapped.reserve(entries.size());
+    // The dictionary's words, but for its entries about itself: their headwords as the
+    // index writes them, and each entry's place among them.
+    std::vector<QString> headwords;
+    std::vector<std::size_t> placeOf(entries.size());
     headwords.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (read[i]) {
-            mapped.push_back(std::move(*read[i]));
+        if (!isMetadataHeadword(entries[i].headword)) {
+            placeOf[i] = headwords.size();
             headwords.push_back(entries[i].headword);
         }
     }
-    read = {};
-    const DictionaryTraits traits = traitsOf(headwords, mapped);
-    const HeadwordCase headwordCase(headwords, caseRules);
-
-    // The entries of each headword as shown, in the order of their first one: "Çay" (a
-    // river) and "çay" are two words, though the index may write both "çay".
-    std::vector<std::vector<std::size_t>> words;
-    QHash<QString, std::size_t> wordOfHeadword;
-    for (std::size_t i = 0; i < mapped.size(); ++i) {
-        const auto known = wordOfHeadword.constFind(mapped[i].headword);
-        if (known == wordOfHeadword.constEnd()) {
-            wordOfHeadword.insert(mapped[i].headword, words.size());
-            words.push_back({i});
-        } else {
-            words[*known].push_back(i);
+    // The headwords' words are gathered while the data is read.
+    auto vocabulary = std::async(std::launch::async, [&] { return Vocabulary(headwords); });
+    std::vector<Entry> mapped(headwords.size());
+    ImportCounts counts;
+    const std::vector<std::size_t> order = importer::offsetOrder(entries);
+    for (std::size_t start = 0; start < order.size();) {
+        // A block of entries is read in order, then its texts mapped on every core.
+        std::vector<std::pair<std::size_t, QByteArray>> block;
+        for (qint64 bytes = 0;
+             start < order.size() && block.size() < kBlockEntries && bytes < kBlockBytes; ++start) {
+            const IndexEntry& entry = entries[order[start]];
+            if (isMetadataHeadword(entry.headword)) {
+                ++counts.metadataEntries;
+                if (info) {
+                    readMetadata(entry.headword,
+                                 entryText(data.read(entry.offset, entry.length), entry, source),
+                                 *info);
+                }
+            } else {
+                block.emplace_back(order[start], data.read(entry.offset, entry.length));
+                bytes += entry.length;
+            }
         }
+        importer::forEachInParallel(block.size(), [&](std::size_t j) {
+            const auto& [i, bytes] = block[j];
+            mapped[placeOf[i]] =
+                mapEntry(entries[i].headword, entryText(bytes, entries[i], source));
+        });
     }
+    data.readToTheEnd();
+    // The entries of each headword are found while the traits are gathered.
+    auto grouping = std::async(std::launch::async, [&] { return EntriesByWord(mapped); });
+    const DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
+    const HeadwordCase headwordCase(headwords, caseRules);
+    const EntriesByWord words = grouping.get();
 
     WordBuilder builder(traits, counts);
-    const auto total = static_cast<qint64>(words.size());
+    const auto total = static_cast<qint64>(words.words());
     for (qint64 done = 0; done < total; ++done) {
-        const std::vector<std::size_t>& word = words[static_cast<std::size_t>(done)];
+        const std::span<const std::size_t> word = words.entriesOf(static_cast<std::size_t>(done));
         std::vector<const Entry*> ofWord;
         ofWord.reserve(word.size());
         for (const std::size_t i : word) {
@@ -431,7 +519,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
             for (EntryRecord& entry : record.multiWordEntries) {
                 counts.controls.removed += removeControlCharacters(entry);
             }
-            writer.addWord(record);
+            writer.addWord(std::move(record));
         }
         progress.entries(done + 1, total);
     }

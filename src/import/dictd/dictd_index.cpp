@@ -5,6 +5,7 @@
 #include "import/common/utf8.h"
 #include "platform/steps.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kelamor::dictd {
@@ -68,6 +69,7 @@ std::optional<qint64> decodeNumber(QByteArrayView digits) {
 
 std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName) {
     std::vector<IndexEntry> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     const std::string file = fileName.toStdString();
     qint64 lineNumber = 0;
     qsizetype start = 0;

@@ -168,6 +168,7 @@ class Collector {
 }  // namespace
 
 Vocabulary::Vocabulary(std::span<const QString> headwords) {
+    keys_.reserve(static_cast<qsizetype>(headwords.size()));
     for (const QString& headword : headwords) {
         for (const QStringView word : QStringView(headword).split(u' ', Qt::SkipEmptyParts)) {
             if (const QString key = keyOf(word); !key.isEmpty()) {

@@ -1,0 +1,98 @@
+// The hand-off queue: order, failures raised on the putting thread, and an end that
+// never waits for what is still queued.
+#include "store/hand_off_queue.h"
+
+#include "platform/steps.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace kelamor {
+namespace {
+
+TEST(HandOffQueue, DoesEveryJobInOrder) {
+    std::vector<int> done;
+    {
+        HandOffQueue<int> queue(
+            [&](std::vector<int>& jobs) { done.insert(done.end(), jobs.begin(), jobs.end()); }, 4);
+        for (int i = 0; i < 10000; ++i) {
+            queue.put(i);
+        }
+        queue.wait();
+        ASSERT_EQ(done.size(), 10000U);
+    }
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(done[static_cast<std::size_t>(i)], i);
+    }
+}
+
+// A failure reaches the thread that puts, at its next put or wait, and stays: nothing
+// after the failed job is done.
+TEST(HandOffQueue, RaisesTheFailureOfAJobOnThePuttingThread) {
+    std::atomic<int> last = -1;
+    HandOffQueue<int> queue(
+        [&](std::vector<int>& jobs) {
+            for (const int job : jobs) {
+                if (job == 5) {
+                    fail("job 5 failed");
+                }
+                last = job;
+            }
+        },
+        2);
+    const std::optional<StepFailed> failure = failureOf([&] {
+        for (int i = 0; i < 1000; ++i) {
+            queue.put(i);
+        }
+        queue.wait();
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_STREQ(failure->what(), "job 5 failed");
+    EXPECT_EQ(last, 4);
+    EXPECT_TRUE(failureOf([&] { queue.wait(); }));
+    EXPECT_TRUE(failureOf([&] { queue.put(1); }));
+}
+
+// Destroying the queue drops the jobs that wait and returns once the one running ends.
+TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
+    std::atomic<bool> started = false;
+    std::atomic<bool> released = false;
+    std::atomic<int> done = 0;
+    int first = 0;
+    std::jthread releaser;
+    {
+        HandOffQueue<int> queue(
+            [&](std::vector<int>& jobs) {
+                started = true;
+                while (!released) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                done += static_cast<int>(jobs.size());
+            },
+            1000);
+        // The thread takes its first batch of what has been put when it wakes; whatever
+        // comes after it has started waits.
+        int put = 0;
+        while (!started) {
+            queue.put(put++);
+        }
+        first = put;
+        for (int i = 0; i < 100; ++i) {
+            queue.put(put++);
+        }
+        // Released long after the queue has been told to end, in its destructor below.
+        releaser = std::jthread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            released = true;
+        });
+    }
+    EXPECT_GT(done, 0);
+    EXPECT_LE(done, first);
+}
+
+}  // namespace
+}  // namespace kelamor
