@@ -1,6 +1,7 @@
 // Strict readers of the .ifo, .idx and .syn files.
 #include "import/stardict/stardict_files.h"
 
+#include "import/common/parallel_parts.h"
 #include "import/common/utf8.h"
 #include "platform/steps.h"
 
@@ -70,32 +71,34 @@ quint64 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
-// How many items the bytes hold, counted from NUL to NUL without reading a word: the
-// items are then made once in room of their size, not copied as it grows (holding them
-// twice at its last step).
-std::size_t itemCount(QByteArrayView bytes, qsizetype numberBytes) {
-    std::size_t count = 0;
-    for (qsizetype pos = 0; pos < bytes.size(); ++count) {
+// Where each item starts, found from NUL to NUL without reading a word; the last may
+// be an item cut short, which its reading then finds.
+std::vector<qsizetype> itemStarts(QByteArrayView bytes, qsizetype numberBytes) {
+    std::vector<qsizetype> starts;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        starts.push_back(pos);
         const qsizetype end = bytes.indexOf('\0', pos);
         if (end < 0) {
             break;
         }
         pos = end + 1 + numberBytes;
     }
-    return count;
+    return starts;
 }
 
-// Reads "word NUL number..." items one after another; `numberBytes` follow each word.
-// `make` is given the item's place for its messages as a function, called only for one.
+// Reads "word NUL number..." items; `numberBytes` follow each word. Once their starts
+// are known the items are read on every core, each into its place, and the failure of
+// the first faulty item is the one raised. `make` is given the item's place for its
+// messages as a function, called only for one.
 template <class Item, class Make>
 std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const QString& fileName,
                              const char* what, Make make) {
-    std::vector<Item> items;
-    items.reserve(itemCount(bytes, numberBytes));
-    qsizetype pos = 0;
-    for (qint64 number = 1; pos < bytes.size(); ++number) {
-        const auto here = [&, number, pos] {
-            return fileName.toStdString() + ": " + what + ' ' + std::to_string(number) + " (byte " +
+    const std::vector<qsizetype> starts = itemStarts(bytes, numberBytes);
+    std::vector<Item> items(starts.size());
+    importer::forEachInParallel(starts.size(), [&](std::size_t i) {
+        const qsizetype pos = starts[i];
+        const auto here = [&] {
+            return fileName.toStdString() + ": " + what + ' ' + std::to_string(i + 1) + " (byte " +
                    std::to_string(pos) + "): ";
         };
         const qsizetype end = bytes.indexOf('\0', pos);
@@ -112,9 +115,8 @@ std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const 
         if (!word) {
             fail(here() + "the word is not valid UTF-8");
         }
-        items.push_back(make(*word, bytes.sliced(end + 1, numberBytes), pos, here));
-        pos = end + 1 + numberBytes;
-    }
+        items[i] = make(*word, bytes.sliced(end + 1, numberBytes), pos, here);
+    });
     return items;
 }
 
