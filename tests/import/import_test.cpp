@@ -125,6 +125,12 @@ TEST(Import, RejectsMalformedInputNamingWhereAndLeavesNoOutput) {
          u"words.dict: offset 0: the text of \"ayva\""_s},
         {"damaged dictzip", goodLine, testing::gzipped("quince\n", true).chopped(6),
          u"words.dict: the chunks of the dictzip table run past the end of the file"_s},
+        // An index of megabytes is read in parts at once: the first bad line is still
+        // the one named, on its own line number.
+        {"two bad lines in a long index",
+         goodLine.repeated(300000) + "incir\tH\tE*\n" + goodLine.repeated(200000) + "incir\tH\n",
+         {},
+         u"words.index:300001: length \"E*\""_s},
     };
     for (const Case& c : cases) {
         fixture.overwrite(fixture.indexPath(), c.index);

@@ -2,10 +2,12 @@
 #include "import/dictd/dictd_index.h"
 
 #include "import/common/data_file.h"
+#include "import/common/parallel_parts.h"
 #include "import/common/utf8.h"
 #include "platform/steps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace kelamor::dictd {
@@ -67,11 +69,13 @@ std::optional<qint64> decodeNumber(QByteArrayView digits) {
     return value;
 }
 
-std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName) {
+namespace {
+
+// The lines of one run of whole lines, the first of them line `lineNumber` + 1.
+std::vector<IndexEntry> parseLines(QByteArrayView bytes, qint64 lineNumber,
+                                   const std::string& file) {
     std::vector<IndexEntry> entries;
     entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    const std::string file = fileName.toStdString();
-    qint64 lineNumber = 0;
     qsizetype start = 0;
     while (start < bytes.size()) {
         ++lineNumber;
@@ -117,6 +121,43 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName
             bad("length " + shown(lengthDigits) + " is not a dictd base64 number");
         }
         entries.push_back({std::move(*headword), *offset, *length, lineNumber});
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName) {
+    // The index is cut at line breaks into one run of lines per core, read in parallel;
+    // the first bad line of the earliest run is the first of the file.
+    const std::size_t parts = std::max<std::size_t>(
+        1, std::min(importer::coreCount(), static_cast<std::size_t>(bytes.size()) >> 20));
+    std::vector<qsizetype> starts{0};
+    for (std::size_t part = 1; part < parts; ++part) {
+        const qsizetype cut = bytes.indexOf(
+            '\n', std::max(starts.back(), bytes.size() * static_cast<qsizetype>(part) /
+                                              static_cast<qsizetype>(parts)));
+        if (cut < 0) {
+            break;
+        }
+        starts.push_back(cut + 1);
+    }
+    starts.push_back(bytes.size());
+    std::vector<qint64> firstLines(starts.size() - 1);
+    for (std::size_t run = 1; run < firstLines.size(); ++run) {
+        const QByteArrayView before = bytes.sliced(starts[run - 1], starts[run] - starts[run - 1]);
+        firstLines[run] = firstLines[run - 1] + std::count(before.begin(), before.end(), '\n');
+    }
+    const std::string file = fileName.toStdString();
+    std::vector<std::vector<IndexEntry>> runs(firstLines.size());
+    importer::eachPartInParallel(runs.size(), [&](std::size_t run) {
+        runs[run] = parseLines(bytes.sliced(starts[run], starts[run + 1] - starts[run]),
+                               firstLines[run], file);
+    });
+    std::vector<IndexEntry> entries = std::move(runs.front());
+    for (std::size_t run = 1; run < runs.size(); ++run) {
+        std::move(runs[run].begin(), runs[run].end(), std::back_inserter(entries));
+        runs[run] = {};
     }
     if (entries.empty()) {
         fail(file + ": the index is empty");
