@@ -164,6 +164,34 @@ def stardict_dictzip_shuffled(folder, size):
     return [write(folder, "w.ifo", header.encode())]
 
 
+def stardict_short_words(folder, size):
+    """A million words (at 100 MB asked; as many fewer as the size is smaller) of about
+    eight letters and a meaning of about 20 bytes: the cost of each word, not of its text."""
+    rng = random.Random(24)
+    letters = "abcçdefgğhıijklmnoöprsştuüvyz"
+    count = max(1, size * 10 // MB * 1000)
+    seen, words = set(), []
+    while len(words) < count:
+        word = "".join(rng.choices(letters, k=rng.randint(6, 10))).encode()
+        if word not in seen:
+            seen.add(word)
+            words.append(word)
+    texts = [" ".join("".join(rng.choices(letters, k=rng.randint(3, 7)))
+                      for _ in range(3)).encode() for _ in range(count)]
+    offsets, at = [], 0
+    order = sorted(range(count), key=lambda i: words[i])
+    for text in texts:
+        offsets.append(at)
+        at += len(text)
+    index = b"".join(words[i] + b"\0" + offsets[i].to_bytes(4, "big")
+                     + len(texts[i]).to_bytes(4, "big") for i in order)
+    write(folder, "w.idx", index)
+    write(folder, "w.dict", b"".join(texts))
+    header = ("StarDict's dict ifo file\nversion=2.4.2\nbookname=b\nwordcount=%d\n"
+              "idxfilesize=%d\nsametypesequence=m\n" % (count, len(index)))
+    return [write(folder, "w.ifo", header.encode())]
+
+
 def dictd_short_words(folder, size):
     """Words of 5 to 9 Turkish letters, each with a short meaning: the cost of a word."""
     rng = random.Random(7)
@@ -232,6 +260,7 @@ SHAPES = {
     "gzip bomb (.dict.gz), the index asks for its end": lambda f, s: gzip_bomb(f, s, True),
     "dictzip bomb (.dict.dz, its table full)": lambda f, s: dictzip_bomb(f, s),
     "stardict dictzip, the index in random order": stardict_dictzip_shuffled,
+    "stardict: a million short words": stardict_short_words,
     "dictd: short words, a short meaning each": dictd_short_words,
 }
 

@@ -88,8 +88,10 @@ void splitFields(QByteArrayView bytes) {
         }
     }
     std::vector<stardict::Field> fields;
-    const auto failure =
-        failureOf([&] { fields = stardict::splitFields(data, 1000, sequence, "fuzz.dict"); });
+    const auto failure = failureOf([&] {
+        fields =
+            stardict::splitFields(data, 1000, sequence, [] { return std::string("fuzz.dict"); });
+    });
     if (failure) {
         require(namesTheFile(failure, "fuzz.dict"), "a field that does not fit names its file");
         return;

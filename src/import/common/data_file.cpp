@@ -1,6 +1,7 @@
 // Plain, dictzip and gzip data files, and the small files read whole.
 #include "import/common/data_file.h"
 
+#include "import/common/blocks_in_order.h"
 #include "import/common/byte_source.h"
 #include "import/common/inflater.h"
 #include "import/common/spool_file.h"
@@ -9,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -272,6 +274,12 @@ qint64 DataFile::chunksNoneReads(const std::vector<DataPiece>& pieces) const {
 }
 
 void DataFile::expectReads(const std::vector<DataPiece>& pieces) {
+    if (!gzip_ && chunkStarts_.empty()) {
+        scattered_ = !std::is_sorted(
+            pieces.begin(), pieces.end(),
+            [](const DataPiece& a, const DataPiece& b) { return a.offset < b.offset; });
+        return;
+    }
     if (chunkStarts_.empty() || readsChunksInOrder(pieces)) {
         return;
     }
@@ -285,13 +293,46 @@ void DataFile::expectReads(const std::vector<DataPiece>& pieces) {
     checkChunks();
 }
 
+// The chunks are inflated in blocks on other threads, each read there with a system call
+// of its own, while this one appends the blocks before them to the copy, in order.
 void DataFile::spoolChunks() {
+    constexpr qsizetype kChunksABlock = 16;
     auto spool = std::make_unique<SpoolFile>(path_);
     const auto chunks = static_cast<qsizetype>(chunkCrcs_.size());
-    for (qsizetype index = 0; index < chunks; ++index) {
-        spool->append(chunk(index));
+    const qint64 blockBytes = kChunksABlock * chunkLength_;
+    qsizetype appended = 0;
+    const auto append = [&](const std::vector<InflatedChunk>& inflated) {
+        for (const InflatedChunk& piece : inflated) {
+            spool->append(piece.bytes);
+            chunkCrcs_[static_cast<std::size_t>(appended++)] = piece.crc;
+        }
+    };
+    BlocksInOrder<std::vector<InflatedChunk>> blocks(conversionThreads(), 4 * blockBytes);
+    for (qsizetype first = 0; first < chunks; first += kChunksABlock) {
+        const qsizetype end = std::min(chunks, first + kChunksABlock);
+        blocks.makeRoom(blockBytes, append);
+        blocks.start(blockBytes, [this, first, end] { return inflateChunks(first, end); });
     }
+    blocks.finish(append);
     spool_ = std::move(spool);
+}
+
+std::vector<DataFile::InflatedChunk> DataFile::inflateChunks(qsizetype first, qsizetype end) const {
+    const qint64 start = chunkStarts_[static_cast<std::size_t>(first)];
+    QByteArray compressed(chunkStarts_[static_cast<std::size_t>(end)] - start, '\0');
+    if (const int error = readAt(file_.handle(), compressed.data(), compressed.size(), start);
+        error != 0) {
+        fail(path_.toStdString() + ": offset " + std::to_string(start) + " (chunk " +
+             std::to_string(first + 1) + " of " + std::to_string(chunkCrcs_.size()) +
+             "): cannot read the compressed data: " + std::strerror(error));
+    }
+    std::vector<InflatedChunk> inflated;
+    for (qsizetype index = first; index < end; ++index) {
+        const qint64 from = chunkStarts_[static_cast<std::size_t>(index)] - start;
+        const qint64 to = chunkStarts_[static_cast<std::size_t>(index) + 1] - start;
+        inflated.push_back(inflateChunk(index, QByteArrayView(compressed).sliced(from, to - from)));
+    }
+    return inflated;
 }
 
 QByteArray DataFile::chunk(qsizetype index) {
@@ -301,13 +342,25 @@ QByteArray DataFile::chunk(qsizetype index) {
     const auto chunks = static_cast<qsizetype>(chunkStarts_.size()) - 1;
     const qint64 start = chunkStarts_[static_cast<std::size_t>(index)];
     const qint64 compressedSize = chunkStarts_[static_cast<std::size_t>(index) + 1] - start;
+    QByteArray compressed;
+    if (!file_.seek(start) || (compressed = file_.read(compressedSize)).size() != compressedSize) {
+        fail(path_.toStdString() + ": offset " + std::to_string(start) + " (chunk " +
+             std::to_string(index + 1) + " of " + std::to_string(chunks) +
+             "): cannot read the compressed data: " + file_.errorString().toStdString());
+    }
+    InflatedChunk inflated = inflateChunk(index, compressed);
+    chunkCrcs_[static_cast<std::size_t>(index)] = inflated.crc;
+    cachedIndex_ = index;
+    cached_ = std::move(inflated.bytes);
+    return cached_;
+}
+
+DataFile::InflatedChunk DataFile::inflateChunk(qsizetype index, QByteArrayView compressed) const {
+    const auto chunks = static_cast<qsizetype>(chunkStarts_.size()) - 1;
+    const qint64 start = chunkStarts_[static_cast<std::size_t>(index)];
     const std::string where = path_.toStdString() + ": offset " + std::to_string(start) +
                               " (chunk " + std::to_string(index + 1) + " of " +
                               std::to_string(chunks) + "): ";
-    QByteArray compressed;
-    if (!file_.seek(start) || (compressed = file_.read(compressedSize)).size() != compressedSize) {
-        fail(where + "cannot read the compressed data: " + file_.errorString().toStdString());
-    }
     // One byte of room more than the chunk may hold: a chunk that inflates to more is
     // damaged as surely as one that inflates to less.
     QByteArray out(chunkLength_ + 1, '\0');
@@ -327,12 +380,10 @@ QByteArray DataFile::chunk(qsizetype index) {
              " (modulo 2^32): the file is damaged");
     }
     out.resize(produced);
-    chunkCrcs_[static_cast<std::size_t>(index)] = static_cast<quint32>(
-        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(out.constData()),
-              static_cast<uInt>(out.size())));
-    cachedIndex_ = index;
-    cached_ = out;
-    return out;
+    const auto crc = static_cast<quint32>(crc32(crc32(0, nullptr, 0),
+                                                reinterpret_cast<const Bytef*>(out.constData()),
+                                                static_cast<uInt>(out.size())));
+    return {std::move(out), crc};
 }
 
 std::optional<qint64> DataFile::knownSize() const {
@@ -416,12 +467,24 @@ void DataFile::readToTheEnd() {
     }
 }
 
+QByteArray DataFile::readSideBySide(qint64 offset, qint64 length) const {
+    if (spool_) {
+        return spool_->read(offset, length);
+    }
+    QByteArray bytes(length, '\0');
+    if (const int error = readAt(file_.handle(), bytes.data(), length, offset); error != 0) {
+        fail(path_.toStdString() + ": offset " + std::to_string(offset) +
+             ": cannot read the data: " + std::strerror(error));
+    }
+    return bytes;
+}
+
 QByteArray DataFile::read(qint64 offset, qint64 length) {
     if (gzip_) {
         return readStream(offset, length);
     }
-    if (spool_) {
-        return spool_->read(offset, length);
+    if (readsSideBySide()) {
+        return readSideBySide(offset, length);
     }
     QByteArray bytes;
     if (chunkStarts_.empty()) {

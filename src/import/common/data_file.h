@@ -71,7 +71,9 @@ class DataFile {
     // order than its data) is then inflated now, once and in order, into an unnamed
     // temporary file that every read is served from: with the whole data checked
     // against the trailer and the bound on what no entry reads, as readToTheEnd()
-    // would. Read in order, the chunks are inflated as the reads ask, as before. Fails
+    // would. Read in order, the chunks are inflated as the reads ask, as before. A plain
+    // file read out of order is read a piece at a time, each with one system call and
+    // none of the file's read buffer, which a read elsewhere would throw away. Fails
     // naming the file, or the temporary folder when the copy cannot be written.
     void expectReads(const std::vector<DataPiece>& pieces);
 
@@ -79,6 +81,14 @@ class DataFile {
     // checked against knownSize() where there is one. Fails naming the file and the
     // offset in it, also for an entry that a gzip stream ends before.
     QByteArray read(qint64 offset, qint64 length);
+
+    // Whether, after expectReads(), every read goes to the file (or its inflated copy)
+    // on its own, with nothing kept between reads: then readSideBySide() may be called
+    // from several threads at once.
+    bool readsSideBySide() const { return scattered_ || spool_ != nullptr; }
+
+    // read(), for data that readsSideBySide().
+    QByteArray readSideBySide(qint64 offset, qint64 length) const;
 
     // Checks the data against the trailer of a compressed file, after the last entry is
     // read: reads a gzip stream on to its end, so that zlib checks each member's CRC-32
@@ -90,7 +100,14 @@ class DataFile {
     void readToTheEnd();
 
   private:
+    // A chunk inflated, and its CRC-32.
+    struct InflatedChunk {
+        QByteArray bytes;
+        quint32 crc = 0;
+    };
     QByteArray chunk(qsizetype index);
+    InflatedChunk inflateChunk(qsizetype index, QByteArrayView compressed) const;
+    std::vector<InflatedChunk> inflateChunks(qsizetype first, qsizetype end) const;
     qint64 sizeOfChunks(quint32 sizeModulo) const;
     void checkChunks();
     bool readsChunksInOrder(const std::vector<DataPiece>& pieces) const;
@@ -112,6 +129,7 @@ class DataFile {
     std::vector<std::optional<quint32>> chunkCrcs_;  // of each chunk once it is inflated
     quint32 trailerCrc_ = 0;
     std::unique_ptr<SpoolFile> spool_;  // the inflated data, for reads out of order
+    bool scattered_ = false;            // plain data read out of order
     // A gzip file without the table: a stream and where it stands.
     bool gzip_ = false;
     std::unique_ptr<ByteSource> stream_;

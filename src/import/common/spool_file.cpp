@@ -13,6 +13,22 @@
 
 namespace kelamor::importer {
 
+int readAt(int fd, char* into, qint64 length, qint64 offset) {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(fd, into + done, static_cast<std::size_t>(length - done), offset + done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got < 0 ? errno : EIO;
+        }
+        done += got;
+    }
+    return 0;
+}
+
 SpoolFile::SpoolFile(const QString& of) : of_(of), folder_(QDir::tempPath()) {
     // Qt gives no folder for a TMPDIR that does not exist.
     if (folder_.isEmpty()) {
@@ -63,20 +79,8 @@ void SpoolFile::append(QByteArrayView bytes) {
 
 QByteArray SpoolFile::read(qint64 offset, qint64 length) const {
     QByteArray bytes(length, '\0');
-    qint64 done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(fd_, bytes.data() + done,
-                                    static_cast<std::size_t>(length - done), offset + done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            failWith("cannot read", errno);
-        }
-        if (got == 0) {
-            failWith("cannot read", EIO);
-        }
-        done += got;
+    if (const int error = readAt(fd_, bytes.data(), length, offset); error != 0) {
+        failWith("cannot read", error);
     }
     return bytes;
 }

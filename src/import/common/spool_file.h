@@ -8,6 +8,11 @@
 
 namespace kelamor::importer {
 
+// Reads `length` bytes at `offset` of the open file `fd` into `into`, without moving the
+// file's position (so reads may run side by side): 0, or the error (EIO for a file that
+// ends before them).
+int readAt(int fd, char* into, qint64 length, qint64 offset);
+
 class SpoolFile {
   public:
     // Opens a file without a name in the temporary folder, so that nothing is left of it

@@ -19,7 +19,7 @@ bool isSized(char type) {
 
 class FieldCursor {
   public:
-    FieldCursor(QByteArrayView data, qint64 offset, const std::string& where)
+    FieldCursor(QByteArrayView data, qint64 offset, const std::function<std::string()>& where)
         : data_(data), offset_(offset), where_(where) {}
 
     bool atEnd() const { return pos_ == data_.size(); }
@@ -80,12 +80,12 @@ class FieldCursor {
 
   private:
     [[noreturn]] void failHere(const std::string& what) const {
-        fail(where_ + ", offset " + std::to_string(offset_ + fieldStart_) + ": " + what);
+        fail(where_() + ", offset " + std::to_string(offset_ + fieldStart_) + ": " + what);
     }
 
     QByteArrayView data_;
     qint64 offset_;
-    const std::string& where_;
+    const std::function<std::string()>& where_;
     qsizetype pos_ = 0;
     qsizetype fieldStart_ = 0;
 };
@@ -93,7 +93,7 @@ class FieldCursor {
 }  // namespace
 
 std::vector<Field> splitFields(QByteArrayView data, qint64 offset, const QString& sameTypeSequence,
-                               const std::string& where) {
+                               const std::function<std::string()>& where) {
     FieldCursor cursor(data, offset, where);
     std::vector<Field> fields;
     if (sameTypeSequence.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ struct Field {
 // Splits a word's data (found at `offset` in the .dict) into its fields. A lower-case
 // type's data ends at a NUL, an upper-case type's data follows its 32-bit big-endian
 // size. With a sametypesequence the type letters are not stored and the last field
-// takes the rest of the data without its NUL or size. Fails (StepFailed) with `where`
-// (the file and the word) and the offset of the field that does not fit.
+// takes the rest of the data without its NUL or size. Fails (StepFailed) with `where()`
+// (the file and the word: made only for the message) and the offset of the field that
+// does not fit.
 std::vector<Field> splitFields(QByteArrayView data, qint64 offset, const QString& sameTypeSequence,
-                               const std::string& where);
+                               const std::function<std::string()>& where);
 
 }  // namespace kelamor::stardict

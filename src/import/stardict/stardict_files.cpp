@@ -1,6 +1,7 @@
 // Strict readers of the .ifo, .idx and .syn files.
 #include "import/stardict/stardict_files.h"
 
+#include "import/common/parallel_parts.h"
 #include "import/common/utf8.h"
 #include "platform/steps.h"
 
@@ -70,32 +71,52 @@ quint64 bigEndian(QByteArrayView bytes) {
     return value;
 }
 
-// Reads "word NUL number..." items one after another; `numberBytes` follow each word.
+// Where each item starts, found from NUL to NUL without reading a word; the last may
+// be an item cut short, which its reading then finds.
+std::vector<qsizetype> itemStarts(QByteArrayView bytes, qsizetype numberBytes) {
+    std::vector<qsizetype> starts;
+    for (qsizetype pos = 0; pos < bytes.size();) {
+        starts.push_back(pos);
+        const qsizetype end = bytes.indexOf('\0', pos);
+        if (end < 0) {
+            break;
+        }
+        pos = end + 1 + numberBytes;
+    }
+    return starts;
+}
+
+// Reads "word NUL number..." items; `numberBytes` follow each word. Once their starts
+// are known the items are read on every core, each into its place, and the failure of
+// the first faulty item is the one raised. `make` is given the item's place for its
+// messages as a function, called only for one.
 template <class Item, class Make>
 std::vector<Item> parseItems(QByteArrayView bytes, qsizetype numberBytes, const QString& fileName,
                              const char* what, Make make) {
-    std::vector<Item> items;
-    qsizetype pos = 0;
-    for (qint64 number = 1; pos < bytes.size(); ++number) {
-        const std::string here = fileName.toStdString() + ": " + what + ' ' +
-                                 std::to_string(number) + " (byte " + std::to_string(pos) + "): ";
+    const std::vector<qsizetype> starts = itemStarts(bytes, numberBytes);
+    std::vector<Item> items(starts.size());
+    importer::forEachInParallel(starts.size(), [&](std::size_t i) {
+        const qsizetype pos = starts[i];
+        const auto here = [&] {
+            return fileName.toStdString() + ": " + what + ' ' + std::to_string(i + 1) + " (byte " +
+                   std::to_string(pos) + "): ";
+        };
         const qsizetype end = bytes.indexOf('\0', pos);
         if (end < 0) {
-            fail(here + "the file ends inside its word");
+            fail(here() + "the file ends inside its word");
         }
         if (end == pos) {
-            fail(here + "the word is empty");
+            fail(here() + "the word is empty");
         }
         if (bytes.size() - (end + 1) < numberBytes) {
-            fail(here + "the file ends inside its numbers");
+            fail(here() + "the file ends inside its numbers");
         }
         const std::optional<QString> word = importer::strictUtf8(bytes.sliced(pos, end - pos));
         if (!word) {
-            fail(here + "the word is not valid UTF-8");
+            fail(here() + "the word is not valid UTF-8");
         }
-        items.push_back(make(*word, bytes.sliced(end + 1, numberBytes), pos, here));
-        pos = end + 1 + numberBytes;
-    }
+        items[i] = make(*word, bytes.sliced(end + 1, numberBytes), pos, here);
+    });
     return items;
 }
 
@@ -188,10 +209,10 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, int offsetBits, const Q
     const qsizetype offsetBytes = offsetBits / 8;
     return parseItems<IndexEntry>(
         bytes, offsetBytes + 4, fileName, "entry",
-        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const std::string& here) {
+        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const auto& here) {
             const quint64 offset = bigEndian(numbers.first(offsetBytes));
             if (offset > static_cast<quint64>(std::numeric_limits<qint64>::max())) {
-                fail(here + "the offset is too large");
+                fail(here() + "the offset is too large");
             }
             return IndexEntry{word, static_cast<qint64>(offset),
                               static_cast<qint64>(bigEndian(numbers.sliced(offsetBytes))), pos};
@@ -202,10 +223,10 @@ std::vector<Synonym> parseSynonyms(QByteArrayView bytes, qint64 wordCount,
                                    const QString& fileName) {
     return parseItems<Synonym>(
         bytes, 4, fileName, "synonym",
-        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const std::string& here) {
+        [&](const QString& word, QByteArrayView numbers, qsizetype pos, const auto& here) {
             const auto target = static_cast<qint64>(bigEndian(numbers));
             if (target >= wordCount) {
-                fail(here + "\"" + word.toStdString() + "\" stands for word " +
+                fail(here() + "\"" + word.toStdString() + "\" stands for word " +
                      std::to_string(target) + ", past the " + std::to_string(wordCount) +
                      " words of the index");
             }

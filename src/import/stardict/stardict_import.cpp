@@ -1,6 +1,7 @@
 // The import run: header, index, synonyms, data, fields and writer in order.
 #include "import/stardict/stardict_import.h"
 
+#include "import/common/blocks_in_order.h"
 #include "import/common/byte_source.h"
 #include "import/common/data_file.h"
 #include "import/common/named_file.h"
@@ -15,6 +16,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <span>
 
 namespace kelamor::stardict {
 
@@ -69,37 +72,76 @@ void checkBounds(const std::vector<IndexEntry>& entries, std::optional<qint64> d
     }
 }
 
-// The senses of one word from its fields, numbered 1, 2, ... across them all.
+// One word of the index as it is written: its senses from its fields, its headword in
+// the case it is stored in, its labels kept to their senses, no control characters.
+struct ConvertedWord {
+    std::size_t index = 0;  // in the index
+    WordRecord word;
+    bool leftOut = false;  // its headword holds a control character
+};
+
+struct ConvertedBlock {
+    std::vector<ConvertedWord> words;
+    ImportCounts counts;  // of the fields left out or read leniently, the controls removed
+};
+
+void addCounts(ImportCounts& total, const ImportCounts& block) {
+    for (const auto& [type, count] : block.skippedFields) {
+        total.skippedFields[type] += count;
+    }
+    total.lenientFields += block.lenientFields;
+    total.controls.removed += block.controls.removed;
+}
+
+const std::vector<QString> kNoSynonyms;
+
+// Converts words of the index; the same for each word on any thread.
 class WordReader {
   public:
-    WordReader(const Header& header, const DictionaryFiles& files, ImportCounts& counts)
-        : header_(header), files_(files), counts_(counts) {}
+    WordReader(const Header& header, const DictionaryFiles& files, const HeadwordCase& headwordCase)
+        : header_(header), files_(files), headwordCase_(headwordCase) {}
 
-    EntryRecord read(importer::DataFile& data, const IndexEntry& entry, std::size_t number) {
-        const std::string where = files_.data.toStdString() + ": entry " +
-                                  std::to_string(number + 1) + ' ' + quoted(entry.word);
+    ConvertedWord convert(const QByteArray& bytes, const IndexEntry& entry, std::size_t index,
+                          ImportCounts& counts) const {
+        ConvertedWord converted{.index = index,
+                                .word = {.headword = read(bytes, entry, index, counts)}};
+        WordRecord& word = converted.word;
+        word.headword.text = headwordCase_.stored(word.headword.text);
+        keepLabelsToTheirSenses(word);
+        counts.controls.removed += removeControlCharacters(word.headword);
+        converted.leftOut = holdsControlCharacter(word.headword.text);
+        return converted;
+    }
+
+  private:
+    // The senses of one word from its fields, numbered 1, 2, ... across them all.
+    EntryRecord read(const QByteArray& bytes, const IndexEntry& entry, std::size_t index,
+                     ImportCounts& counts) const {
+        const auto where = [&] {
+            return files_.data.toStdString() + ": entry " + std::to_string(index + 1) + ' ' +
+                   quoted(entry.word);
+        };
         EntryRecord record{.text = entry.word};
         bool first = true;
-        const QByteArray bytes = data.read(entry.offset, entry.size);
         for (const Field& field :
              splitFields(bytes, entry.offset, header_.sameTypeSequence, where)) {
             const std::optional<Markup> markup = markupOf(field.type);
             if (!markup) {
-                ++counts_.skippedFields[field.type];
+                ++counts.skippedFields[field.type];
                 continue;
             }
             const std::optional<QString> text = importer::strictUtf8(field.data);
             if (!text) {
-                fail(where + ", offset " + std::to_string(field.offset) + ": the field '" +
+                fail(where() + ", offset " + std::to_string(field.offset) + ": the field '" +
                      std::string(1, field.type) + "' is not valid UTF-8");
             }
             FieldMeaning meaning = meaningOf(*markup, entry.word, *text);
             if (first) {
-                record.text = meaning.headword;
-                record.plural = meaning.headerNote;
+                record.text = std::move(meaning.headword);
+                record.plural = std::move(meaning.headerNote);
                 first = false;
             }
-            counts_.lenientFields += meaning.readLeniently ? 1 : 0;
+            counts.lenientFields += meaning.readLeniently ? 1 : 0;
             for (SenseRecord& sense : meaning.senses) {
                 sense.number = static_cast<qint64>(record.senses.size()) + 1;
                 record.senses.push_back(std::move(sense));
@@ -108,11 +150,55 @@ class WordReader {
         return record;
     }
 
-  private:
     const Header& header_;
     const DictionaryFiles& files_;
-    ImportCounts& counts_;
+    const HeadwordCase& headwordCase_;
 };
+
+// A block of words to convert: the entries (by their place in the index), and their
+// texts where the data file is read on the thread that writes, up to a failure.
+struct BlockInput {
+    std::span<const std::size_t> indexes;
+    std::vector<QByteArray> texts;
+    std::optional<std::string> readFailure;  // the read of the entry after the texts
+};
+
+ConvertedBlock convertBlock(const WordReader& reader, const importer::DataFile& data,
+                            const std::vector<IndexEntry>& entries, const BlockInput& input) {
+    ConvertedBlock block;
+    block.words.reserve(input.indexes.size());
+    for (std::size_t k = 0; k < input.indexes.size(); ++k) {
+        const IndexEntry& entry = entries[input.indexes[k]];
+        if (k == input.texts.size() && input.readFailure) {
+            fail(*input.readFailure);
+        }
+        const QByteArray bytes =
+            k < input.texts.size() ? input.texts[k] : data.readSideBySide(entry.offset, entry.size);
+        block.words.push_back(reader.convert(bytes, entry, input.indexes[k], block.counts));
+    }
+    return block;
+}
+
+// Words are converted in blocks of this many words or bytes of data (at least a word),
+// holding no more than this many bytes of data among the blocks held at once: enough
+// for every thread to have a block of long articles, few enough that the blocks held
+// cost less than the writer's cache.
+constexpr std::size_t kBlockWords = 512;
+constexpr qint64 kBlockBytes = qint64{128} << 10;
+constexpr qint64 kBytesHeld = qint64{1} << 20;
+
+// The end of the block that starts at `first` of the reading order, and its bytes.
+std::pair<std::size_t, qint64> blockFrom(std::size_t first, std::span<const std::size_t> order,
+                                         const std::vector<IndexEntry>& entries) {
+    std::size_t end = first;
+    qint64 bytes = 0;
+    while (end < order.size() && end - first < kBlockWords &&
+           (end == first || bytes + entries[order[end]].size <= kBlockBytes)) {
+        bytes += entries[order[end]].size;
+        ++end;
+    }
+    return {end, bytes};
+}
 
 DictionaryFiles filesBeside(const QString& headerPath) {
     // NAME.ifo as a rule; a header found by its content may have another suffix.
@@ -161,13 +247,15 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
                               std::optional<DictionaryInfo> info) {
     const Header header = parseHeader(
         importer::readWholeFile(files.header, importer::kLargestPiece, "header"), files.header);
-    const QByteArray indexBytes = readIndex(header, files);
-    const std::vector<IndexEntry> entries = parseIndex(indexBytes, header.offsetBits, files.index);
+    const std::vector<IndexEntry> entries =
+        parseIndex(readIndex(header, files), header.offsetBits, files.index);
     checkCount(static_cast<qint64>(entries.size()), header.wordCount, files.index, "words",
                files.header, "wordcount");
 
-    std::vector<std::vector<QString>> synonymsOf(entries.size());
+    // The synonyms of each word, for a dictionary that has a synonym list.
+    std::vector<std::vector<QString>> synonymsOf;
     if (!files.synonyms.isEmpty()) {
+        synonymsOf.resize(entries.size());
         if (!header.synonymCount) {
             fail(files.header.toStdString() + ": there is a " + files.synonyms.toStdString() +
                  " but no synwordcount");
@@ -197,35 +285,65 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
     headwords = {};
 
     ImportCounts counts;
-    WordReader reader(header, files, counts);
+    const WordReader reader(header, files, headwordCase);
     const auto total = static_cast<qint64>(entries.size());
     qint64 done = 0;
-    for (const std::size_t i : importer::readingOrder(entries, data)) {
-        WordRecord word{.headword = reader.read(data, entries[i], i)};
-        word.headword.text = headwordCase.stored(word.headword.text);
-        keepLabelsToTheirSenses(word);
-        counts.controls.removed += removeControlCharacters(word.headword);
-        if (holdsControlCharacter(word.headword.text)) {
-            ++counts.controls.headwordsLeftOut;
-        } else {
-            writer.addWord(word);
-            ++counts.words;
-        }
-        for (const QString& synonym : synonymsOf[i]) {
-            if (synonym == entries[i].word) {
-                ++counts.repeatedSynonyms;
-                continue;
-            }
-            if (holdsControlCharacter(synonym)) {
+    const auto write = [&](ConvertedBlock block) {
+        addCounts(counts, block.counts);
+        for (ConvertedWord& converted : block.words) {
+            WordRecord& word = converted.word;
+            if (converted.leftOut) {
                 ++counts.controls.headwordsLeftOut;
-                continue;
+            } else {
+                writer.addWord(word);
+                ++counts.words;
             }
-            word.headword.text = headwordCase.stored(synonym);
-            writer.addWord(word);
-            ++counts.synonyms;
+            const std::size_t i = converted.index;
+            for (const QString& synonym : synonymsOf.empty() ? kNoSynonyms : synonymsOf[i]) {
+                if (synonym == entries[i].word) {
+                    ++counts.repeatedSynonyms;
+                    continue;
+                }
+                if (holdsControlCharacter(synonym)) {
+                    ++counts.controls.headwordsLeftOut;
+                    continue;
+                }
+                word.headword.text = headwordCase.stored(synonym);
+                writer.addWord(word);
+                ++counts.synonyms;
+            }
+            progress.entries(++done, total);
         }
-        progress.entries(++done, total);
+    };
+    // The words are converted on other threads while this one writes them, in order:
+    // the data are read there too where reads may go side by side; else here, in the
+    // order the data file was told, with a failure raised after the words before it.
+    const std::vector<std::size_t> order = importer::readingOrder(entries, data);
+    importer::BlocksInOrder<ConvertedBlock> blocks(importer::conversionThreads(), kBytesHeld);
+    for (std::size_t first = 0; first < order.size();) {
+        const auto [end, bytes] = blockFrom(first, order, entries);
+        blocks.makeRoom(bytes, write);
+        BlockInput input{std::span(order).subspan(first, end - first), {}, {}};
+        if (!data.readsSideBySide()) {
+            const std::optional<StepFailed> failure = failureOf([&] {
+                for (const std::size_t i : input.indexes) {
+                    input.texts.push_back(data.read(entries[i].offset, entries[i].size));
+                }
+            });
+            if (failure) {
+                input.readFailure = failure->what();
+            }
+        }
+        const bool readFailed = input.readFailure.has_value();
+        blocks.start(bytes, [&, input = std::move(input)] {
+            return convertBlock(reader, data, entries, input);
+        });
+        if (readFailed) {
+            break;
+        }
+        first = end;
     }
+    blocks.finish(write);
     data.readToTheEnd();
     if (info) {
         if (info->name.isEmpty()) {

@@ -307,13 +307,14 @@ TEST(StardictImport, PlainGzipDataAreCheckedToTheirEnd) {
     EXPECT_EQ(fixture.files(), (QStringList{u"words.dict.dz"_s, u"words.idx"_s, u"words.ifo"_s}));
 }
 
-// Dictzip data in chunks of 64 bytes whose index runs against the data's order: the
-// words of a dictionary, their data laid out last first, the index in their own order.
+// Dictzip data in chunks of 64 bytes (or plain data) whose index runs against the data's
+// order: the words of a dictionary, their data laid out last first, the index in their
+// own order.
 class DictzipOutOfOrder {
   public:
-    explicit DictzipOutOfOrder(bool againstTheData) {
+    explicit DictzipOutOfOrder(bool againstTheData, int count = 120, bool compressed = true) {
         std::vector<StardictWord> words;
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < count; ++i) {
             words.push_back(
                 {"sözcük" + QByteArray::number(i),
                  field('m', "anlam " + QByteArray::number(i) + " çok uzun bir açıklama")});
@@ -325,9 +326,11 @@ class DictzipOutOfOrder {
         if (againstTheData) {
             fixture_->overwrite(u"words.idx"_s, reversedIndex(fixture_->contents(u"words.idx"_s)));
         }
-        fixture_->overwrite(u"words.dict.dz"_s,
-                            testing::dictzipInChunks(fixture_->contents(u"words.dict"_s), 64));
-        QFile::remove(fixture_->filePath(u"words.dict"_s));
+        if (compressed) {
+            fixture_->overwrite(u"words.dict.dz"_s,
+                                testing::dictzipInChunks(fixture_->contents(u"words.dict"_s), 64));
+            QFile::remove(fixture_->filePath(u"words.dict"_s));
+        }
     }
 
     const StardictFixture& fixture() const { return *fixture_; }
@@ -365,6 +368,56 @@ TEST(StardictImport, DictzipDataOutOfTheIndexOrderImportAsInOrder) {
     EXPECT_EQ(words.size(), 240);
     EXPECT_TRUE(words.contains(u"1|||anlam 7 çok uzun bir açıklama|"_s));
     EXPECT_EQ(words, wordsOf(inOrder.fixture().filePath(u"out.mdb"_s)));
+}
+
+// Words are converted in blocks beside the writer (some hundreds a block) and written in
+// the index's order: plain or dictzip data, in the index's order or against it, give the
+// same words, and of two faults in different blocks the first in the index is named.
+TEST(StardictImport, ManyWordsInAnyOrderImportAsInTheIndex) {
+    constexpr int kWords = 1500;
+    const QString out = u"out.mdb"_s;
+    QStringList expected;
+    for (const bool compressed : {false, true}) {
+        for (const bool against : {false, true}) {
+            const DictzipOutOfOrder data(against, kWords, compressed);
+            const ToolRun run =
+                runTool({data.fixture().headerPath(), data.fixture().filePath(out)});
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            // The words with their numbers, which are given in the order they are written.
+            const QStringList words =
+                testing::rowsOf(Dictionary::open(data.fixture().filePath(out))
+                                    .headwords({}, ListingMode::HeadwordsOnly, {}),
+                                {"HEAD_MULT", "WORD_ID"}, QString()) +
+                wordsOf(data.fixture().filePath(out));
+            EXPECT_EQ(words.size(), 3 * kWords);
+            if (expected.isEmpty()) {
+                expected = words;
+            }
+            EXPECT_EQ(words, expected) << "compressed " << compressed << ", against " << against;
+        }
+    }
+    const DictzipOutOfOrder plain(true, kWords, false);
+    const StardictFixture& fixture = plain.fixture();
+    const QByteArray good = fixture.contents(u"words.dict"_s);
+    const auto damaged = [&](std::initializer_list<int> words) {
+        QByteArray bytes = good;
+        for (const int word : words) {
+            const QByteArray text = "anlam " + QByteArray::number(word) + " ";
+            bytes.replace(text, QByteArray(text).replace(' ', '\xff'));
+        }
+        return bytes;
+    };
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {damaged({1200}), u"entry 1201 \"sözcük1200\""_s},
+        {damaged({1200, 100}), u"entry 101 \"sözcük100\""_s}};
+    for (const auto& [bytes, message] : cases) {
+        fixture.overwrite(u"words.dict"_s, bytes);
+        const ToolRun run = runTool({fixture.headerPath(), fixture.filePath(out)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(message + u", offset "_s)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(u"is not valid UTF-8"_s)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(fixture.filePath(out)));
+    }
 }
 
 // Read out of order, the data are inflated once before the first entry: damage is found
