@@ -117,6 +117,28 @@ TEST(ImportProcess, RunningOutOfMemoryIsAFailedImport) {
     EXPECT_FALSE(QFile::exists(output));
 }
 
+// A small dictionary imports in little address space: the index is read as large as it
+// is, not as large as an index may be (2 GiB at once before), and the work that runs on
+// several threads runs on one where no more can be made.
+TEST(ImportProcess, ASmallImportNeedsLittleAddressSpace) {
+#ifdef KELAMOR_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
+    if (prlimit.isEmpty()) {
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    }
+    const testing::DictdFixture fixture(
+        {{u"kalem"_s, u"yazı aracı\n"_s}, {u"silgi"_s, u"siler\n"_s}});
+    const QString output = fixture.filePath(u"words.mdb"_s);
+    QProcess import;
+    import.start(prlimit, {u"--as=268435456"_s, QStringLiteral(KELAMOR_IMPORT_TOOL),
+                           fixture.indexPath(), output});
+    ASSERT_TRUE(import.waitForFinished(60000));
+    EXPECT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(output));
+}
+
 TEST(ImportProcess, AWriteErrorNamesTheFile) {
     const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
     if (prlimit.isEmpty()) {

@@ -117,10 +117,26 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what) {
     if (file.size() > limit) {
         fail(tooLarge(path, what, limit));
     }
-    // Read to one byte past the limit: a file that grows meanwhile is caught too.
-    QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError) {
-        fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    // Read to one byte past the limit, a piece at a time: a file that grows meanwhile is
+    // caught too, and the memory taken is the file's, not the limit's (a read of the
+    // limit at once would take its 2 GiB of address space for any file).
+    const qint64 expected = std::min(file.size(), limit) + 1;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(expected));
+    while (bytes.size() <= limit) {
+        const qsizetype used = bytes.size();
+        // Up to the room reserved first; past it (the file grew) a piece at a time.
+        const qint64 room =
+            std::min<qint64>(kStreamPiece, used < expected ? expected - used : limit + 1 - used);
+        bytes.resize(used + static_cast<qsizetype>(room));
+        const qint64 got = file.read(bytes.data() + used, room);
+        if (got < 0) {
+            fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+        }
+        bytes.resize(used + static_cast<qsizetype>(got));
+        if (got == 0) {
+            break;
+        }
     }
     if (bytes.size() > limit) {
         fail(tooLarge(path, what, limit));

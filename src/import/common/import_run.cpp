@@ -9,6 +9,7 @@
 
 #include <new>
 #include <optional>
+#include <system_error>
 
 namespace kelamor::importer {
 
@@ -88,6 +89,12 @@ int runFormat(const ImportFormat& format, const ImportRequest& request, QTextStr
         // it, and there is memory again for the message.
         failure = StepFailed(request.named.front().toStdString() +
                              ": the import ran out of memory; nothing was written");
+    } catch (const std::system_error& error) {
+        // The writer's thread could not be made: the address space or the processes
+        // allowed are used up. The work in parts runs on this thread where it must.
+        failure = StepFailed(request.named.front().toStdString() +
+                             ": the import could not start a thread (" + error.what() +
+                             "); nothing was written");
     }
     if (failure) {
         err << "kelamor-import: " << QString::fromUtf8(failure->what()) << "\n";

@@ -30,7 +30,10 @@ void eachPartInParallel(std::size_t parts, const F& f) {
     std::vector<std::future<void>> running;
     running.reserve(parts);
     for (std::size_t part = 0; part < parts; ++part) {
-        running.push_back(std::async(std::launch::async, [&f, part] { f(part); }));
+        // Where no thread can be made (the address space is short), the part runs on
+        // this thread when it is waited for.
+        running.push_back(
+            std::async(std::launch::async | std::launch::deferred, [&f, part] { f(part); }));
     }
     for (std::future<void>& part : running) {
         part.wait();

@@ -461,7 +461,8 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
         }
     }
     // The headwords' words are gathered while the data is read.
-    auto vocabulary = std::async(std::launch::async, [&] { return Vocabulary(headwords); });
+    auto vocabulary = std::async(std::launch::async | std::launch::deferred,
+                                 [&] { return Vocabulary(headwords); });
     std::vector<Entry> mapped(headwords.size());
     ImportCounts counts;
     const std::vector<std::size_t> order = importer::offsetOrder(entries);
@@ -491,7 +492,8 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     }
     data.readToTheEnd();
     // The entries of each headword are found while the traits are gathered.
-    auto grouping = std::async(std::launch::async, [&] { return EntriesByWord(mapped); });
+    auto grouping = std::async(std::launch::async | std::launch::deferred,
+                               [&] { return EntriesByWord(mapped); });
     const DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
     const HeadwordCase headwordCase(headwords, caseRules);
     const EntriesByWord words = grouping.get();
