@@ -62,9 +62,10 @@ TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
     std::atomic<bool> started = false;
     std::atomic<bool> released = false;
     std::atomic<int> done = 0;
-    int first = 0;
     std::jthread releaser;
     {
+        // A queue of eight wakes its thread for every job.
+        constexpr std::size_t kCapacity = 8;
         HandOffQueue<int> queue(
             [&](std::vector<int>& jobs) {
                 started = true;
@@ -73,16 +74,15 @@ TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
                 }
                 done += static_cast<int>(jobs.size());
             },
-            1000);
-        // The thread takes its first batch of what has been put when it wakes; whatever
-        // comes after it has started waits.
-        int put = 0;
+            kCapacity);
+        // The one job put before the thread starts is its first batch; those put after
+        // wait, fewer than the queue holds, so that putting them never waits for room.
+        queue.put(0);
         while (!started) {
-            queue.put(put++);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        first = put;
-        for (int i = 0; i < 100; ++i) {
-            queue.put(put++);
+        for (int i = 1; i < static_cast<int>(kCapacity); ++i) {
+            queue.put(i);
         }
         // Released long after the queue has been told to end, in its destructor below.
         releaser = std::jthread([&] {
@@ -90,8 +90,7 @@ TEST(HandOffQueue, EndsWithoutDoingWhatStillWaits) {
             released = true;
         });
     }
-    EXPECT_GT(done, 0);
-    EXPECT_LE(done, first);
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
