@@ -1,7 +1,6 @@
 // kelamor-import: converts a dictd or StarDict dictionary, or Wiktionary's JSON Lines,
 // into a Kelamor dictionary file; see --help for the arguments and the mapping.
 #include "import/import_command.h"
-#include "store/database.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +8,6 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    kelamor::Database::countNoMemory();
     const QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -463,7 +463,8 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     // every allocation: reads on two threads (the counts beside a lookup) then take turns
     // at it and run four times as long as one alone. Nothing here reads those figures,
     // so every program turns the count off before its first open.
-    static const bool memoryNotCounted = (countNoMemory(), true);
+    // (The engine takes the setting only before it starts; after, it keeps its count.)
+    static const bool memoryNotCounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     static_cast<void>(memoryNotCounted);
     const bool readOnly = (flags & SQLITE_OPEN_READONLY) != 0;
     const QByteArray uri = fileUri(path, readOnly, immutable);
@@ -496,11 +497,6 @@ Database Database::openReadOnly(const QString& path) {
 Database Database::openForWriting(const QString& path) {
     return openWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                          false);
-}
-
-void Database::countNoMemory() {
-    // The engine takes the setting only before it starts; after, it keeps its count.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 sqlite3* Database::connection() const {

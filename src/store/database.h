@@ -186,11 +186,6 @@ class Database {
     static Database openReadOnly(const QString& path);
     // Opens or creates a file for writing; for the tools that build dictionaries.
     static Database openForWriting(const QString& path);
-    // Stops the engine counting the memory it holds, which takes a lock at each of its
-    // allocations: a tool that writes millions of rows calls it before its first open,
-    // and the first open of any program does it too.
-    static void countNoMemory();
-
     bool isOpen() const { return db_ != nullptr; }
 
     // Prepares a query to run many times. Fails with the engine's message.

@@ -211,6 +211,13 @@ using SenseRow = std::array<DictionaryValue, 12>;
 using FormRow = std::array<DictionaryValue, 3>;
 using WriteJob = std::variant<WordJob, EntryRow, SenseRow, FormRow>;
 
+template <std::size_t N>
+std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values) {
+    std::array<DictionaryValue, N> row;
+    std::copy(values.begin(), values.end(), row.begin());
+    return row;
+}
+
 // How many jobs may wait for the database: enough to keep its thread busy while the
 // importer makes the next words, few enough to hold little memory.
 constexpr std::size_t kWaitingJobs = 512;
@@ -426,23 +433,17 @@ QString DictionaryWriter::addWord(WordRecord word) {
 }
 
 void DictionaryWriter::addEntryRow(std::span<const DictionaryValue, 8> values) {
-    EntryRow row;
-    std::copy(values.begin(), values.end(), row.begin());
-    file_->put(std::move(row));
+    file_->put(rowOf(values));
     ++entryCount_;
 }
 
 void DictionaryWriter::addSenseRow(std::span<const DictionaryValue, 12> values) {
-    SenseRow row;
-    std::copy(values.begin(), values.end(), row.begin());
-    file_->put(std::move(row));
+    file_->put(rowOf(values));
     ++senseCount_;
 }
 
 void DictionaryWriter::addFormRow(std::span<const DictionaryValue, 3> values) {
-    FormRow row;
-    std::copy(values.begin(), values.end(), row.begin());
-    file_->put(std::move(row));
+    file_->put(rowOf(values));
     ++formCount_;
 }
 

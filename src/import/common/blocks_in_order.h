@@ -4,6 +4,8 @@
 // inflated so while the ones before them are copied out.
 #pragma once
 
+#include "import/common/parallel_parts.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ namespace kelamor::importer {
 // but that one, and no more than six, beyond which the writing thread, not they, sets
 // the pace (and each thread's memory of its own would only add to the peak).
 inline std::size_t conversionThreads() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 7) - 1;
+    return std::clamp<std::size_t>(coreCount(), 2, 7) - 1;
 }
 
 template <class Result>

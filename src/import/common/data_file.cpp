@@ -107,6 +107,28 @@ std::optional<ChunkTable> chunkTableOf(QByteArrayView header) {
     return table;
 }
 
+// Reads to the end, or to one byte past `limit`, a piece at a time into room reserved for
+// the `expected` size: the memory taken is what the input holds, not what it may hold (a
+// read of the limit at once takes its 2 GiB of address space for any file).
+template <class Read>
+QByteArray readPastLimit(qint64 limit, qint64 expected, Read&& read) {
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::min(expected, limit)) + 1);
+    while (bytes.size() <= limit) {
+        const qsizetype used = bytes.size();
+        constexpr qint64 kPiece = kStreamPiece;
+        const qint64 free = bytes.capacity() - used;  // past it, the buffer grows
+        const qint64 room = std::min({kPiece, limit + 1 - used, free > 0 ? free : kPiece});
+        bytes.resize(used + static_cast<qsizetype>(room));
+        const qint64 got = read(bytes.data() + used, room);
+        bytes.resize(used + static_cast<qsizetype>(got));
+        if (got == 0) {
+            break;
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 QByteArray readWholeFile(const QString& path, qint64 limit, const char* what) {
@@ -117,27 +139,14 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what) {
     if (file.size() > limit) {
         fail(tooLarge(path, what, limit));
     }
-    // Read to one byte past the limit, a piece at a time: a file that grows meanwhile is
-    // caught too, and the memory taken is the file's, not the limit's (a read of the
-    // limit at once would take its 2 GiB of address space for any file).
-    const qint64 expected = std::min(file.size(), limit) + 1;
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(expected));
-    while (bytes.size() <= limit) {
-        const qsizetype used = bytes.size();
-        // Up to the room reserved first; past it (the file grew) a piece at a time.
-        const qint64 room =
-            std::min<qint64>(kStreamPiece, used < expected ? expected - used : limit + 1 - used);
-        bytes.resize(used + static_cast<qsizetype>(room));
-        const qint64 got = file.read(bytes.data() + used, room);
+    // A file that grows meanwhile is caught too.
+    const QByteArray bytes = readPastLimit(limit, file.size(), [&](char* to, qint64 room) {
+        const qint64 got = file.read(to, room);
         if (got < 0) {
             fail("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
         }
-        bytes.resize(used + static_cast<qsizetype>(got));
-        if (got == 0) {
-            break;
-        }
-    }
+        return got;
+    });
     if (bytes.size() > limit) {
         fail(tooLarge(path, what, limit));
     }
@@ -146,18 +155,9 @@ QByteArray readWholeFile(const QString& path, qint64 limit, const char* what) {
 
 QByteArray readUncompressed(const QString& path, qint64 limit) {
     const std::unique_ptr<ByteSource> source = openByteSource(path);
-    QByteArray bytes;
-    while (bytes.size() <= limit) {
-        const qsizetype used = bytes.size();
-        const qint64 room = std::min<qint64>(kStreamPiece, limit + 1 - used);
-        bytes.resize(used + room);
-        const std::size_t got = source->read(bytes.data() + used, static_cast<std::size_t>(room));
-        bytes.resize(used + static_cast<qsizetype>(got));
-        if (got == 0) {
-            break;
-        }
-    }
-    return bytes;
+    return readPastLimit(limit, 0, [&](char* to, qint64 room) {
+        return static_cast<qint64>(source->read(to, static_cast<std::size_t>(room)));
+    });
 }
 
 DataFile::DataFile(const QString& path) : path_(path), file_(path) {
