@@ -23,6 +23,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -270,6 +271,7 @@ class DictionaryWriter::File {
             entries_.reset();
             senses_.reset();
             forms_.reset();
+            sortIndexesInRuns();
             for (const std::string& index : indexes_) {
                 database_.execute(index);
             }
@@ -282,6 +284,18 @@ class DictionaryWriter::File {
     }
 
   private:
+    // The engine sorts an index in memory as one list while its rows fit in the page
+    // cache; for a large import that list is far larger than the processor's caches, and
+    // nearly every step of its merge waits for memory, on one core. A small cache makes
+    // it sort runs of a few megabytes instead, on worker threads, each in cache, written
+    // to the temporary folder and merged: the same index, in under half the time. The
+    // run files are deleted as they are opened, so nothing of them outlives the import.
+    void sortIndexesInRuns() {
+        const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        database_.execute("PRAGMA threads = " + std::to_string(cores) +
+                          "; PRAGMA cache_size = -4096;");
+    }
+
     void start(FileLayout layout) {
         database_ = Database::openForWriting(temporary_.path);
         // Nothing reads the file before it is complete, and a failure removes it, so
