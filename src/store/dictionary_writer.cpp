@@ -22,8 +22,10 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -219,6 +221,59 @@ std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values)
     return row;
 }
 
+// Rows of one table, written many to a statement: a run of a statement costs the engine
+// about as much again as the row it writes, and an import writes millions. A batch goes
+// in once it is full, what is left of one at flush(), a row at a time; the rows keep the
+// order they were added in, and so their rowids.
+class BatchedInsert {
+  public:
+    BatchedInsert(const Database& database, const std::string& tableAndColumns, std::size_t columns)
+        : columns_(columns),
+          oneRow_(database.prepareWrite(sqlFor(tableAndColumns, columns, 1))),
+          fullBatch_(database.prepareWrite(sqlFor(tableAndColumns, columns, kRowsABatch))) {
+        pending_.reserve(columns * kRowsABatch);
+    }
+
+    template <std::size_t N>
+    void add(const std::array<DictionaryValue, N>& row) {
+        pending_.insert(pending_.end(), row.begin(), row.end());
+        if (pending_.size() >= columns_ * kRowsABatch) {
+            fullBatch_.run(pending_);
+            pending_.clear();
+        }
+    }
+
+    void flush() {
+        const std::span<const DictionaryValue> rows(pending_);
+        for (std::size_t at = 0; at + columns_ <= rows.size(); at += columns_) {
+            oneRow_.run(rows.subspan(at, columns_));
+        }
+        pending_.clear();
+    }
+
+  private:
+    static std::string sqlFor(const std::string& tableAndColumns, std::size_t columns,
+                              std::size_t rows) {
+        std::string row = "(?";
+        for (std::size_t column = 1; column < columns; ++column) {
+            row += ", ?";
+        }
+        row += ')';
+        std::string sql = "INSERT INTO " + tableAndColumns + " VALUES " + row;
+        for (std::size_t more = 1; more < rows; ++more) {
+            sql += ", " + row;
+        }
+        return sql;
+    }
+
+    // Past about 16 rows a batch the engine's cost of a row hardly falls any more.
+    static constexpr std::size_t kRowsABatch = 16;
+    std::size_t columns_;
+    WriteStatement oneRow_;
+    WriteStatement fullBatch_;
+    std::vector<DictionaryValue> pending_;
+};
+
 // How many jobs may wait for the database: enough to keep its thread busy while the
 // importer makes the next words, few enough to hold little memory.
 constexpr std::size_t kWaitingJobs = 512;
@@ -261,9 +316,9 @@ class DictionaryWriter::File {
 
     const Database& database() const { return database_; }
 
-    WriteStatement& entries() { return statement(entries_); }
-    WriteStatement& senses() { return statement(senses_); }
-    WriteStatement& forms() { return statement(forms_); }
+    BatchedInsert& entries() { return statement(entries_); }
+    BatchedInsert& senses() { return statement(senses_); }
+    BatchedInsert& forms() { return statement(forms_); }
 
     void finish(ExistingFile existing) {
         waitForRows();
@@ -307,15 +362,16 @@ class DictionaryWriter::File {
         database_.execute("BEGIN");
         if (layout == FileLayout::Standard) {
             createTablesWithoutIndexes();
-            entries_ = database_.prepareWrite(
-                "INSERT INTO WORDMULT (HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1, PRE_MULT, "
-                "PLURAL, SPECIAL) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-            senses_ = database_.prepareWrite(
-                "INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, "
-                "WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, \"CÜMLE\") "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-            forms_ = database_.prepareWrite(
-                "INSERT INTO FORMS (FORM, WORD_ID, TAGS) VALUES (?1, ?2, ?3)");
+            entries_.emplace(database_,
+                             "WORDMULT (HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1, PRE_MULT, "
+                             "PLURAL, SPECIAL)",
+                             std::tuple_size_v<EntryRow>);
+            senses_.emplace(database_,
+                            "SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, "
+                            "WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, "
+                            "\"CÜMLE\")",
+                            std::tuple_size_v<SenseRow>);
+            forms_.emplace(database_, "FORMS (FORM, WORD_ID, TAGS)", std::tuple_size_v<FormRow>);
         }
     }
 
@@ -324,6 +380,11 @@ class DictionaryWriter::File {
             for (const WriteJob& job : jobs) {
                 std::visit([&](const auto& row) { write(row); }, job);
             }
+            // Every row handed over is in the file when the queue runs dry, as its
+            // waiters expect.
+            entries().flush();
+            senses().flush();
+            forms().flush();
         });
     }
     void write(const WordJob& job) {
@@ -333,29 +394,30 @@ class DictionaryWriter::File {
             write(entry, job.wordId, DictionaryValue::text(QString::number(++number)));
         }
         for (const FormRecord& form : job.word.forms) {
-            forms().run(
-                std::array{DictionaryValue::text(form.form), job.wordId, textOrNull(form.tags)});
+            forms().add(
+                FormRow{DictionaryValue::text(form.form), job.wordId, textOrNull(form.tags)});
         }
     }
     void write(const EntryRecord& entry, const DictionaryValue& wordId,
                const DictionaryValue& multNo) {
-        entries().run({DictionaryValue::text(entry.text), wordId, multNo, textOrNull(entry.suffix),
-                       textOrNull(entry.language), textOrNull(entry.preMult),
-                       textOrNull(entry.plural), textOrNull(entry.special)});
+        entries().add(EntryRow{DictionaryValue::text(entry.text), wordId, multNo,
+                               textOrNull(entry.suffix), textOrNull(entry.language),
+                               textOrNull(entry.preMult), textOrNull(entry.plural),
+                               textOrNull(entry.special)});
         for (const SenseRecord& sense : entry.senses) {
-            senses().run({wordId, multNo, DictionaryValue::integer(sense.number),
-                          textOrNull(sense.wordType1), textOrNull(sense.wordType2),
-                          textOrNull(sense.wordType3), textOrNull(sense.usageType1),
-                          textOrNull(sense.usageType2), textOrNull(sense.context1),
-                          textOrNull(sense.context2), textOrNull(sense.meaning),
-                          textOrNull(sense.example)});
+            senses().add(SenseRow{wordId, multNo, DictionaryValue::integer(sense.number),
+                                  textOrNull(sense.wordType1), textOrNull(sense.wordType2),
+                                  textOrNull(sense.wordType3), textOrNull(sense.usageType1),
+                                  textOrNull(sense.usageType2), textOrNull(sense.context1),
+                                  textOrNull(sense.context2), textOrNull(sense.meaning),
+                                  textOrNull(sense.example)});
         }
     }
-    void write(const EntryRow& row) { entries().run(row); }
-    void write(const SenseRow& row) { senses().run(row); }
-    void write(const FormRow& row) { forms().run(row); }
+    void write(const EntryRow& row) { entries().add(row); }
+    void write(const SenseRow& row) { senses().add(row); }
+    void write(const FormRow& row) { forms().add(row); }
 
-    static WriteStatement& statement(std::optional<WriteStatement>& statement) {
+    static BatchedInsert& statement(std::optional<BatchedInsert>& statement) {
         if (!statement) {
             fail(kNoRowTables);
         }
@@ -418,9 +480,9 @@ class DictionaryWriter::File {
     PartialFile temporary_;
     Database database_;
     std::vector<std::string> indexes_;
-    std::optional<WriteStatement> entries_;
-    std::optional<WriteStatement> senses_;
-    std::optional<WriteStatement> forms_;
+    std::optional<BatchedInsert> entries_;
+    std::optional<BatchedInsert> senses_;
+    std::optional<BatchedInsert> forms_;
     HandOffQueue<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
                                   kWaitingJobs};
 };
