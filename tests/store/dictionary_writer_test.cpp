@@ -165,6 +165,43 @@ TEST_F(DictionaryWriterTest, WritesRowsAsGivenInTheirOrder) {
               (QStringList{u"integer|1.5|kara parçası|''"_s}));
 }
 
+// Rows go in many to a statement: every column of every row lands where it was given,
+// the rows in their order, whether they fill batches, leave one part-filled or both.
+TEST_F(DictionaryWriterTest, RowsWrittenInBatchesKeepTheirColumnsAndOrder) {
+    for (const int count : {1, 15, 16, 17, 40}) {
+        const QString path = pathOf(u"batch%1.mdb"_s.arg(count));
+        DictionaryWriter writer(path);
+        const auto text = [](const QString& t) { return DictionaryValue::text(t); };
+        const DictionaryValue null = DictionaryValue::null();
+        QStringList entries;
+        QStringList senses;
+        for (int i = 0; i < count; ++i) {
+            const QString n = QString::number(i);
+            const DictionaryValue suffix = i % 2 == 0 ? text(u"-"_s + n) : null;
+            writer.addEntryRow(std::array{text(u"söz"_s + n), text(n), text(u"0"_s), suffix,
+                                          text(u"dil"_s + n), null, text(u"çoğul"_s + n), null});
+            entries << u"söz%1|%1|%2|dil%1|çoğul%1"_s.arg(n, i % 2 == 0 ? u"-"_s + n : u"∅"_s);
+            writer.addSenseRow(std::array{text(n), text(u"0"_s), DictionaryValue::integer(i + 1),
+                                          null, null, null, null, null, text(u"alan"_s + n), null,
+                                          text(u"anlam"_s + n), null});
+            senses << u"%1|%2|alan%1|anlam%1"_s.arg(n).arg(i + 1);
+        }
+        writer.finish(ExistingFile::Keep);
+        EXPECT_EQ(rows(path,
+                       "SELECT HEAD_MULT C0, WORD_ID C1, SUFFIX C2, LANGUAGE1 C3, PLURAL C4 "
+                       "FROM WORDMULT ORDER BY rowid",
+                       5),
+                  entries)
+            << count;
+        EXPECT_EQ(rows(path,
+                       "SELECT WORD_ID C0, SENSE_NO C1, CONTEXT1 C2, MEANING C3 FROM SENSES "
+                       "ORDER BY rowid",
+                       4),
+                  senses)
+            << count;
+    }
+}
+
 TEST_F(DictionaryWriterTest, AnEmptyLayoutRunsScriptsAlone) {
     const QString path = pathOf(u"other.db"_s);
     DictionaryWriter writer(path, FileLayout::Empty);
