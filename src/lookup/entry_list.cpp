@@ -70,10 +70,10 @@ void LookupViews::FillEntryList() {
             state_.currentListRow = list.addRow(rowTextOf(entry.HEAD_MULT));
         }
         // 5.3 Its sub-items.
-        step([&] { SubItems(list, state_.currentListRow, 1, entry.WORD_ID); });
-        step([&] { SubItems(list, state_.currentListRow, 2, entry.MULT_NO); });
-        step([&] { SubItems(list, state_.currentListRow, 3, entry.LANGUAGE1); });
-        step([&] { SubItems(list, state_.currentListRow, 4, entry.PRE_MULT); });
+        SubItemsStep(list, state_.currentListRow, 1, entry.WORD_ID);
+        SubItemsStep(list, state_.currentListRow, 2, entry.MULT_NO);
+        SubItemsStep(list, state_.currentListRow, 3, entry.LANGUAGE1);
+        SubItemsStep(list, state_.currentListRow, 4, entry.PRE_MULT);
         // 5.4 On to the next result row.
         step([&] { entries.moveNext(); });
         busy.poll();

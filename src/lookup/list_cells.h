@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lists/list_view.h"
+#include "platform/steps.h"
 #include "store/dictionary_value.h"
 
 namespace kelamor {
@@ -17,6 +18,17 @@ inline QString rowTextOf(const DictionaryValue& value) {
 // not there.
 inline void SubItems(ListView& list, int index, int n, const DictionaryValue& value) {
     list.setSubItemText(index, n, value.cellText());
+}
+
+// SubItems as a step of its own. Most entries have a Null in some column, and a failure
+// raised and caught for each would cost more than the rest of the row; a Null is skipped
+// before the step starts instead, and logged as its failure would be.
+inline void SubItemsStep(ListView& list, int index, int n, const DictionaryValue& value) {
+    if (value.isNull()) {
+        logSkipped(kNullCellText);
+        return;
+    }
+    step([&] { SubItems(list, index, n, value); });
 }
 
 }  // namespace kelamor

@@ -5,6 +5,10 @@ namespace kelamor {
 
 Q_LOGGING_CATEGORY(lcSteps, "kelamor.steps", QtWarningMsg)
 
+void logSkipped(const char* why) {
+    qCDebug(lcSteps, "step skipped: %s", why);
+}
+
 void fail(const std::string& why) {
     throw StepFailed(why);
 }

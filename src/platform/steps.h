@@ -45,13 +45,16 @@ std::optional<StepFailed> failureOf(F&& f) {
     }
 }
 
-// Runs one step. A StepFailed is logged (category "kelamor.steps") and skipped; the
-// result says whether the step ran to its end.
+// Logs a step skipped for the reason given (category "kelamor.steps").
+void logSkipped(const char* why);
+
+// Runs one step. A StepFailed is logged and skipped; the result says whether the step ran
+// to its end.
 template <std::invocable F>
 bool step(F&& f) {
     const std::optional<StepFailed> failure = failureOf(std::forward<F>(f));
     if (failure) {
-        qCDebug(lcSteps, "step skipped: %s", failure->what());
+        logSkipped(failure->what());
     }
     return !failure;
 }

@@ -46,7 +46,7 @@ bool DictionaryValue::equalsNumber(double number) const {
 
 QString DictionaryValue::cellText() const {
     if (isNull()) {
-        fail("a Null cannot be the text of a list cell");
+        fail(kNullCellText);
     }
     return joined();
 }

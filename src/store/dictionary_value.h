@@ -10,6 +10,9 @@
 
 namespace kelamor {
 
+// Why a Null is no list cell's text.
+inline constexpr char kNullCellText[] = "a Null cannot be the text of a list cell";
+
 class DictionaryValue {
   public:
     // A value that nothing has set yet acts as the empty text.

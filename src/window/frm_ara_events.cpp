@@ -16,6 +16,15 @@ namespace {
 // "kelamor.lookups.debug=true"); silent by default.
 Q_LOGGING_CATEGORY(lcLookups, "kelamor.lookups", QtWarningMsg)
 
+// A key that types text into a line edit: a character key (below Escape) on its own or
+// with Shift or as a key of the keypad.
+bool typesText(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return key.key() < Qt::Key_Escape &&
+           (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
+            modifiers == Qt::KeypadModifier);
+}
+
 }  // namespace
 
 std::optional<QString> frmAra::Form_Load() {
@@ -113,6 +122,14 @@ bool frmAra::eventFilter(QObject* watched, QEvent* event) {
         // cursor, which its press has just painted: a second frame for every key. The
         // press restarts the blinking already; the menu key's release may open the
         // context menu, so that one goes on.
+        return true;
+    }
+    if (watched == &txtAranacak && event->type() == QEvent::ShortcutOverride &&
+        typesText(static_cast<const QKeyEvent&>(*event))) {
+        // The box takes the override of a key that types text, as it would itself once it
+        // had compared the key with some twenty standard key sequences, each a lookup of
+        // the platform's bindings: time on the way to the key's frame.
+        event->accept();
         return true;
     }
     if (watched == &txtAranacak && event->type() == QEvent::KeyPress) {
