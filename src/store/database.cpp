@@ -596,4 +596,8 @@ void Database::close() {
     db_.reset();
 }
 
+bool Database::outOfMemory() const {
+    return db_ && sqlite3_errcode(db_.get()) == SQLITE_NOMEM;
+}
+
 }  // namespace kelamor

@@ -212,6 +212,9 @@ class Database {
 
     // Releases the file; closing a closed handle fails.
     void close();
+    // Whether the last of the engine's failures on the connection was for want of
+    // memory, which a writer reports as the program's own memory failure.
+    bool outOfMemory() const;
 
   private:
     static Database openWithFlags(const QString& path, int flags, bool immutable);

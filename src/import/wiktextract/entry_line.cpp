@@ -1,6 +1,7 @@
 // Reading a line with simdjson's DOM parser and mapping what it holds.
 #include "import/wiktextract/entry_line.h"
 
+#include "import/common/text_tables.h"
 #include "import/control_characters.h"
 #include "import/turkish_labels.h"
 #include "import/wiktextract/json_repair.h"
@@ -11,7 +12,6 @@
 
 #include <simdjson.h>
 
-#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -282,7 +282,7 @@ bool isPseudoForm(const object& entry) {
 // the table's empty cells ("-", "—") are left out.
 std::vector<FormRecord> formsOf(const object& line, const QString& word) {
     std::vector<FormRecord> forms;
-    QSet<QString> seen;  // form and tags: a hostile line may repeat a form many times
+    importer::TextSet seen;  // form and tags: a hostile line may repeat a form many times
     forEachObject(line, "forms", [&](const object& entry) {
         if (isPseudoForm(entry)) {
             return;
@@ -294,9 +294,7 @@ std::vector<FormRecord> formsOf(const object& line, const QString& word) {
         QStringList tags;
         forEachString(entry, "tags", [&](std::string_view tag) { tags << qstring(tag); });
         record.tags = tags.join(u' ');
-        const QString key = record.form + u'\t' + record.tags;
-        if (!seen.contains(key)) {
-            seen.insert(key);
+        if (seen.insert(record.form + u'\t' + record.tags).second) {
             forms.push_back(std::move(record));
         }
     });
