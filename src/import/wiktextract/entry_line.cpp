@@ -15,7 +15,9 @@
 #include <QStringList>
 
 #include <array>
+#include <new>
 #include <optional>
+#include <utility>
 
 namespace kelamor::wiktextract {
 
@@ -31,6 +33,16 @@ namespace {
 using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::object;
+
+// The document of a parse, or its error; the parser's running out of memory for its
+// buffers is the import's, not a fault of the line.
+simdjson::error_code parsed(simdjson::simdjson_result<element> result, element& document) {
+    const simdjson::error_code error = std::move(result).get(document);
+    if (error == simdjson::MEMALLOC) {
+        throw std::bad_alloc();
+    }
+    return error;
+}
 
 QString qstring(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -314,12 +326,12 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
         return entry;
     }
     element document;
-    if (const auto error = parser_->parser.parse(line.data(), line.size(), false).get(document);
+    if (const auto error = parsed(parser_->parser.parse(line.data(), line.size(), false), document);
         error != simdjson::SUCCESS) {
         // The parser refuses some valid JSON; such a line is read again as it can be.
         const RepairedLine repaired = repairedJson(line);
         if ((repaired.surrogates == 0 && repaired.bigNumbers == 0) ||
-            parser_->parser.parse(repaired.text).get(document) != simdjson::SUCCESS) {
+            parsed(parser_->parser.parse(repaired.text), document) != simdjson::SUCCESS) {
             fail(fileName_.toStdString() + ':' + std::to_string(lineNumber) + ": not valid JSON (" +
                  simdjson::error_message(error) + ")");
         }
