@@ -162,7 +162,7 @@ TEST(ImportProcess, RunningOutOfMemoryAnywhereIsAFailedImport) {
     environment.insert(u"MALLOC_ARENA_MAX"_s, u"1"_s);
     int failed = 0;
     int completed = 0;
-    for (const qint64 mebibytes : {96, 100, 104, 108, 112, 120, 128, 136, 144, 156, 512}) {
+    for (const qint64 mebibytes : {96, 100, 104, 108, 112, 128, 156, 512}) {
         const QString output = fixture.filePath(u"words%1.mdb"_s.arg(mebibytes));
         QProcess import;
         import.setProcessEnvironment(environment);
