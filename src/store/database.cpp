@@ -596,8 +596,4 @@ void Database::close() {
     db_.reset();
 }
 
-bool Database::outOfMemory() const {
-    return db_ && sqlite3_errcode(db_.get()) == SQLITE_NOMEM;
-}
-
 }  // namespace kelamor
