@@ -1,8 +1,7 @@
 // The tables of Turkish labels and their look-ups.
 #include "import/turkish_labels.h"
 
-#include <QHash>
-#include <QSet>
+#include "import/common/text_tables.h"
 
 #include <span>
 
@@ -222,57 +221,58 @@ QString key(QStringView text) {
     return text.trimmed().toString().toLower();
 }
 
-QHash<QString, QString> tableOf(std::span<const Row> rows) {
-    QHash<QString, QString> table;
-    table.reserve(static_cast<qsizetype>(rows.size()));
+importer::TextMap<QString> tableOf(std::span<const Row> rows) {
+    importer::TextMap<QString> table;
+    table.reserve(rows.size());
     for (const Row& row : rows) {
-        table.insert(key(QString::fromUtf16(row.from)), QString::fromUtf16(row.to));
+        // A name given twice takes its last row.
+        table.insert_or_assign(key(QString::fromUtf16(row.from)), QString::fromUtf16(row.to));
     }
     return table;
 }
 
-QSet<QString> turkishOf(std::span<const Row> rows) {
-    QSet<QString> labels;
+importer::TextSet turkishOf(std::span<const Row> rows) {
+    importer::TextSet labels;
     for (const Row& row : rows) {
         labels.insert(QString::fromUtf16(row.to));
     }
     return labels;
 }
 
-std::optional<QString> find(const QHash<QString, QString>& table, QStringView name) {
-    const auto found = table.constFind(key(name));
-    if (found == table.cend()) {
+std::optional<QString> find(const importer::TextMap<QString>& table, QStringView name) {
+    const auto found = table.find(key(name));
+    if (found == table.end()) {
         return std::nullopt;
     }
-    return *found;
+    return found->second;
 }
 
 }  // namespace
 
 std::optional<QString> partOfSpeech(QStringView name) {
-    static const QHash<QString, QString> table = tableOf(kPartsOfSpeech);
+    static const importer::TextMap<QString> table = tableOf(kPartsOfSpeech);
     return find(table, name);
 }
 
 std::optional<QString> grammaticalGender(QStringView name) {
-    static const QHash<QString, QString> table = tableOf(kGenders);
+    static const importer::TextMap<QString> table = tableOf(kGenders);
     return find(table, name);
 }
 
 std::optional<QString> grammaticalNumber(QStringView name) {
-    static const QHash<QString, QString> table = tableOf(kNumbers);
+    static const importer::TextMap<QString> table = tableOf(kNumbers);
     return find(table, name);
 }
 
 std::optional<QString> grammaticalLabel(QStringView label) {
-    static const QSet<QString> turkish = [] {
-        QSet<QString> all = turkishOf(kPartsOfSpeech);
-        all.unite(turkishOf(kGenders));
-        all.unite(turkishOf(kNumbers));
+    static const importer::TextSet turkish = [] {
+        importer::TextSet all = turkishOf(kPartsOfSpeech);
+        all.merge(turkishOf(kGenders));
+        all.merge(turkishOf(kNumbers));
         return all;
     }();
     QStringView name = label.trimmed();
-    if (turkish.contains(name.toString())) {
+    if (turkish.contains(name)) {
         return name.toString();
     }
     if (name.endsWith(u'.')) {
@@ -288,39 +288,39 @@ std::optional<QString> grammaticalLabel(QStringView label) {
 }
 
 std::optional<QString> usage(QStringView tag) {
-    static const QHash<QString, QString> table = tableOf(kUsages);
+    static const importer::TextMap<QString> table = tableOf(kUsages);
     return find(table, tag);
 }
 
 std::optional<QString> context(QStringView topic) {
-    static const QHash<QString, QString> table = tableOf(kContexts);
+    static const importer::TextMap<QString> table = tableOf(kContexts);
     return find(table, topic);
 }
 
 bool isUsageLabel(QStringView turkish) {
-    static const QSet<QString> labels = turkishOf(kUsages);
-    return labels.contains(turkish.trimmed().toString());
+    static const importer::TextSet labels = turkishOf(kUsages);
+    return labels.contains(turkish.trimmed());
 }
 
 bool isContextLabel(QStringView turkish) {
-    static const QSet<QString> labels = turkishOf(kContexts);
-    return labels.contains(turkish.trimmed().toString());
+    static const importer::TextSet labels = turkishOf(kContexts);
+    return labels.contains(turkish.trimmed());
 }
 
 std::optional<QString> language(QStringView codeOrName) {
-    static const QHash<QString, QString> table = tableOf(kLanguages);
+    static const importer::TextMap<QString> table = tableOf(kLanguages);
     return find(table, codeOrName);
 }
 
 bool isLanguageName(QStringView turkish) {
-    static const QSet<QString> names = [] {
-        QSet<QString> all = turkishOf(kLanguages);
+    static const importer::TextSet names = [] {
+        importer::TextSet all = turkishOf(kLanguages);
         for (const char16_t* name : kMoreLanguageNames) {
             all.insert(QString::fromUtf16(name));
         }
         return all;
     }();
-    return names.contains(turkish.trimmed().toString());
+    return names.contains(turkish.trimmed());
 }
 
 }  // namespace kelamor::labels

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "store/dictionary_value.h"
+#include "store/engine_error.h"
 
 #include <QString>
 
@@ -212,6 +213,9 @@ class Database {
 
     // Releases the file; closing a closed handle fails.
     void close();
+    // Whether the last of the engine's failures on the connection was for want of
+    // memory, which a writer reports as the program's own memory failure.
+    bool outOfMemory() const { return db_ && engineOutOfMemory(db_.get()); }
 
   private:
     static Database openWithFlags(const QString& path, int flags, bool immutable);

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -306,10 +307,14 @@ class DictionaryWriter::File {
     const QString& temporaryPath() const { return temporary_.path; }
 
     // Runs an operation of the engine on the file; its failure ("database or disk is
-    // full") names the file the user asked for.
+    // full") names the file the user asked for. The engine's running out of memory is
+    // the import's, and is reported as such.
     template <std::invocable F>
     void writing(F&& f) const {
         if (const std::optional<StepFailed> failure = failureOf(std::forward<F>(f))) {
+            if (database_.outOfMemory()) {
+                throw std::bad_alloc();
+            }
             fail("cannot write " + quoted(destination_) + ": " + failure->what());
         }
     }

@@ -20,4 +20,8 @@ int check(int rc, sqlite3* db) {
     fail(message);
 }
 
+bool engineOutOfMemory(sqlite3* db) {
+    return sqlite3_errcode(db) == SQLITE_NOMEM;
+}
+
 }  // namespace kelamor

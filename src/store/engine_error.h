@@ -9,4 +9,7 @@ namespace kelamor {
 // otherwise (SQLITE_OK, SQLITE_ROW or SQLITE_DONE).
 int check(int rc, sqlite3* db);
 
+// Whether the last failure on the connection was the engine's running out of memory.
+bool engineOutOfMemory(sqlite3* db);
+
 }  // namespace kelamor

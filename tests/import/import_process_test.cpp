@@ -1,6 +1,6 @@
 // kelamor-import as a process: what only the real program can show, a signal in the
-// middle of an import, an import that runs out of memory, and HTML read without the
-// windowing system that the test programs have.
+// middle of an import, an import that runs out of memory wherever it does, and HTML
+// read without the windowing system that the test programs have.
 #include "dictd_fixture.h"
 #include "stardict/stardict_fixture.h"
 #include "stardict/stardict_test_support.h"
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,6 +17,7 @@
 #include <zlib.h>
 
 #include <csignal>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -115,6 +117,75 @@ TEST(ImportProcess, RunningOutOfMemoryIsAFailedImport) {
         << err.toStdString();
     EXPECT_EQ(partialFiles(dir.path()), QStringList());
     EXPECT_FALSE(QFile::exists(output));
+}
+
+// Headwords of eight words each, every word a new one: the dictionary's vocabulary, a
+// hash table of every word of the headwords, grows eight keys a headword and is the
+// largest table the import builds beside its entries.
+std::vector<std::pair<QString, QString>> manyWordedEntries(int count) {
+    static constexpr char16_t kLetters[] = u"abcdefghijklmnoprstuvyz";
+    constexpr int kBase = std::size(kLetters) - 1;
+    const auto word = [](int number) {
+        QString text;
+        for (++number; number > 0; number /= kBase) {
+            text.prepend(QChar(kLetters[number % kBase]));
+        }
+        return text;
+    };
+    std::vector<std::pair<QString, QString>> entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        QStringList words;
+        for (int k = 0; k < 8; ++k) {
+            words << word(i * 8 + k);
+        }
+        entries.emplace_back(words.join(u' '), u"bir anlam\n"_s);
+    }
+    return entries;
+}
+
+// Wherever the memory runs out, also while a hash table grows, the import ends with its
+// message: the limits run from where it fails as it maps the entries, through where the
+// vocabulary grows, to where it completes.
+TEST(ImportProcess, RunningOutOfMemoryAnywhereIsAFailedImport) {
+#ifdef KELAMOR_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
+    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
+    if (prlimit.isEmpty()) {
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    }
+    const testing::DictdFixture fixture(manyWordedEntries(40'000));
+    // One malloc arena for every thread: the limit then bounds the heap the tables grow
+    // in, not the arenas the threads reserve, and the failures land across the import.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"MALLOC_ARENA_MAX"_s, u"1"_s);
+    int failed = 0;
+    int completed = 0;
+    for (const qint64 mebibytes : {96, 100, 104, 108, 112, 128, 156, 512}) {
+        const QString output = fixture.filePath(u"words%1.mdb"_s.arg(mebibytes));
+        QProcess import;
+        import.setProcessEnvironment(environment);
+        import.start(prlimit, {u"--as=%1"_s.arg(mebibytes << 20),
+                               QStringLiteral(KELAMOR_IMPORT_TOOL), fixture.indexPath(), output});
+        ASSERT_TRUE(import.waitForFinished(60000)) << mebibytes;
+        const QString err = QString::fromUtf8(import.readAllStandardError());
+        ASSERT_EQ(import.exitStatus(), QProcess::NormalExit) << mebibytes << " MiB";
+        if (import.exitCode() == 0) {
+            EXPECT_TRUE(QFile::exists(output)) << mebibytes << " MiB";
+            ++completed;
+        } else {
+            EXPECT_EQ(import.exitCode(), 1) << mebibytes << " MiB: " << err.toStdString();
+            EXPECT_TRUE(err.contains(fixture.indexPath() +
+                                     u": the import ran out of memory; nothing was written"_s))
+                << mebibytes << " MiB: " << err.toStdString();
+            EXPECT_FALSE(QFile::exists(output)) << mebibytes << " MiB";
+            ++failed;
+        }
+        EXPECT_EQ(partialFiles(fixture.filePath(u"."_s)), QStringList()) << mebibytes << " MiB";
+    }
+    EXPECT_GT(failed, 0) << "no limit was low enough to fail";
+    EXPECT_GT(completed, 0) << "no limit was high enough to complete";
 }
 
 // A small dictionary imports in little address space: the index is read as large as it

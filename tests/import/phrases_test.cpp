@@ -89,7 +89,7 @@ TEST(Phrases, TakenOutOfSensesByTheDictionarysOwnWords) {
 
 TEST(Phrases, FormsNotesAreToldFromLabels) {
     const dictd::Vocabulary vocabulary(kHeadwords);
-    const QSet<QString> labels{u"mat."_s, u"rock"_s};
+    const importer::TextSet labels{u"mat."_s, u"rock"_s};
     struct Case {
         QString group;
         bool forms;

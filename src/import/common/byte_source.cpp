@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace kelamor::importer {
@@ -112,7 +113,11 @@ class GzipSource final : public ByteSource {
 class XzSource final : public ByteSource {
   public:
     explicit XzSource(const QString& path) : file_(path), input_(kFileChunk) {
-        if (lzma_stream_decoder(&stream_, UINT64_MAX, LZMA_CONCATENATED) != LZMA_OK) {
+        const lzma_ret rc = lzma_stream_decoder(&stream_, UINT64_MAX, LZMA_CONCATENATED);
+        if (rc == LZMA_MEM_ERROR) {
+            throw std::bad_alloc();
+        }
+        if (rc != LZMA_OK) {
             fail("cannot start the xz decoder");
         }
     }
@@ -137,6 +142,8 @@ class XzSource final : public ByteSource {
             const lzma_ret rc = lzma_code(&stream_, action);
             if (rc == LZMA_STREAM_END) {
                 finished_ = true;
+            } else if (rc == LZMA_MEM_ERROR) {
+                throw std::bad_alloc();  // the decoder's own memory failure, not damaged data
             } else if (rc == LZMA_BUF_ERROR && inputEnded_) {
                 fail(file_.name() + ": the compressed data end too early");
             } else if (rc != LZMA_OK) {

@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace kelamor::importer {
 
 Inflater::Inflater(Wrapping wrapping) {
     // 16 + MAX_WBITS: gzip wrapping only, with its header (and any extra field) and its
     // CRC checked; a negative window: raw deflate.
-    if (inflateInit2(&stream_, wrapping == Wrapping::Gzip ? 16 + MAX_WBITS : -MAX_WBITS) != Z_OK) {
+    const int rc = inflateInit2(&stream_, wrapping == Wrapping::Gzip ? 16 + MAX_WBITS : -MAX_WBITS);
+    if (rc == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
+    if (rc != Z_OK) {
         fail("cannot start zlib");
     }
 }
@@ -35,7 +40,12 @@ void Inflater::setOutput(char* into, std::size_t capacity) {
 }
 
 int Inflater::inflateSome(int flush) {
-    return inflate(&stream_, flush);
+    // zlib's own memory failure is the import's, not damaged data.
+    const int rc = inflate(&stream_, flush);
+    if (rc == Z_MEM_ERROR) {
+        throw std::bad_alloc();
+    }
+    return rc;
 }
 
 void Inflater::reset() {

@@ -3,6 +3,7 @@
 
 #include "import/common/data_file.h"
 #include "import/common/parallel_parts.h"
+#include "import/common/text_tables.h"
 #include "import/common/utf8.h"
 #include "import/control_characters.h"
 #include "import/dictd/dictd_index.h"
@@ -15,8 +16,6 @@
 #include "store/dictionary_writer.h"
 
 #include <QFile>
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <future>
@@ -112,7 +111,7 @@ QString joinedNotes(const QString& a, const QString& b) {
 // it writes on senses other than the first of an entry, and how its tags write genders.
 struct DictionaryTraits {
     Vocabulary vocabulary;
-    QSet<QString> labels;
+    importer::TextSet labels;
     bool gendersAsLetters;
     PhraseStarts phraseStarts = PhraseStarts::AfterFullStops;
 };
@@ -145,7 +144,7 @@ class WordBuilder {
         WordRecord word;
         word.headword.text = entries.front()->headword;
         counts_.mergedEntries += static_cast<qint64>(entries.size()) - 1;
-        QHash<QString, std::size_t> phraseIndex;  // by the text in lower case
+        importer::TextMap<std::size_t> phraseIndex;  // by the text in lower case
         std::vector<TagLabels> tags;
         tags.reserve(entries.size());
         for (const Entry* entry : entries) {
@@ -167,14 +166,13 @@ class WordBuilder {
                       notes ? SenseTypes{tag.senseType1, tag.senseType2, tag.senseType3}
                             : SenseTypes{tag.wordType1, tag.wordType2, tag.wordType3});
             for (const Phrase& phrase : split.phrases) {
-                const QString key = phrase.text.toLower();
-                auto known = phraseIndex.constFind(key);
-                if (known == phraseIndex.constEnd()) {
-                    known = phraseIndex.insert(key, word.multiWordEntries.size());
+                const auto [known, added] =
+                    phraseIndex.try_emplace(phrase.text.toLower(), word.multiWordEntries.size());
+                if (added) {
                     word.multiWordEntries.push_back({.text = phrase.text});
                     ++counts_.phrases;
                 }
-                addSenses(word.multiWordEntries[*known].senses, phrase.senses, {});
+                addSenses(word.multiWordEntries[known->second].senses, phrase.senses, {});
             }
         }
         keepLabelsToTheirSenses(word);
@@ -191,19 +189,19 @@ class WordBuilder {
     void noteUnlabelled(const TagLabels& tag) {
         if (!tag.unlabelled.isEmpty()) {
             ++counts_.unlabelledTagEntries;
-            unlabelled_.unite(QSet<QString>(tag.unlabelled.begin(), tag.unlabelled.end()));
+            unlabelled_.insert(tag.unlabelled.begin(), tag.unlabelled.end());
         }
     }
 
     const DictionaryTraits& traits_;
     ImportCounts& counts_;
-    QSet<QString> unlabelled_;
+    importer::TextSet unlabelled_;
 };
 
 DictionaryTraits traitsOf(Vocabulary vocabulary, const std::vector<QString>& headwords,
                           const std::vector<Entry>& mapped) {
     std::vector<QString> tags;
-    QSet<QString> labels;
+    importer::TextSet labels;
     for (const Entry& entry : mapped) {
         if (!entry.tag.isEmpty()) {
             tags.push_back(entry.tag);
@@ -266,19 +264,14 @@ class EntriesByWord {
         std::vector<std::size_t> localWord(count);  // the word's number within its part
         std::vector<char> first(count);             // whether it is its word's first entry
         importer::eachPartInParallel(parts, [&](std::size_t part) {
-            QHash<QStringView, std::size_t> words;
+            importer::TextViewMap<std::size_t> words;
             for (std::size_t i = 0; i < count; ++i) {
                 if (hashes[i] % parts != part) {
                     continue;
                 }
-                const auto known = words.constFind(mapped[i].headword);
-                if (known == words.constEnd()) {
-                    localWord[i] = static_cast<std::size_t>(words.size());
-                    words.insert(mapped[i].headword, localWord[i]);
-                    first[i] = 1;
-                } else {
-                    localWord[i] = *known;
-                }
+                const auto [known, added] = words.try_emplace(mapped[i].headword, words.size());
+                localWord[i] = known->second;
+                first[i] = added ? 1 : 0;
             }
         });
         std::vector<std::vector<std::size_t>> numbers(parts);  // of each part's words

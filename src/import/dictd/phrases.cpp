@@ -1,8 +1,6 @@
 // Phrases and forms of a headword inside a FreeDict entry's senses.
 #include "import/dictd/phrases.h"
 
-#include <QHash>
-
 #include <optional>
 #include <utility>
 
@@ -147,28 +145,26 @@ class Collector {
     }
 
     void startPhrase(const QString& text) {
-        const QString key = text.toLower();
-        if (const auto known = index_.constFind(key); known != index_.constEnd()) {
-            current_ = *known;
-            return;
+        const auto [known, added] =
+            index_.try_emplace(text.toLower(), static_cast<qsizetype>(result_.phrases.size()));
+        current_ = known->second;
+        if (added) {
+            result_.phrases.push_back({text, {}});
         }
-        current_ = static_cast<qsizetype>(result_.phrases.size());
-        index_.insert(key, current_);
-        result_.phrases.push_back({text, {}});
     }
 
     PhrasedSenses take() { return std::move(result_); }
 
   private:
     PhrasedSenses result_;
-    QHash<QString, qsizetype> index_;  // the phrases by their text in lower case
-    qsizetype current_ = -1;           // the phrase that takes the senses; -1: the headword
+    importer::TextMap<qsizetype> index_;  // the phrases by their text in lower case
+    qsizetype current_ = -1;              // the phrase that takes the senses; -1: the headword
 };
 
 }  // namespace
 
 Vocabulary::Vocabulary(std::span<const QString> headwords) {
-    keys_.reserve(static_cast<qsizetype>(headwords.size()));
+    keys_.reserve(headwords.size());
     for (const QString& headword : headwords) {
         for (const QStringView word : QStringView(headword).split(u' ', Qt::SkipEmptyParts)) {
             if (const QString key = keyOf(word); !key.isEmpty()) {
@@ -233,8 +229,8 @@ PhrasedSenses splitPhrases(const QString& headword, std::vector<Sense> senses,
     return collector.take();
 }
 
-bool isFormsNote(QStringView group, const Vocabulary& vocabulary, const QSet<QString>& labels) {
-    if (labels.contains(group.toString())) {
+bool isFormsNote(QStringView group, const Vocabulary& vocabulary, const importer::TextSet& labels) {
+    if (labels.contains(group)) {
         return false;
     }
     bool named = false;

@@ -4,9 +4,9 @@
 // Both are found by the dictionary's own headwords, not guessed from letters.
 #pragma once
 
+#include "import/common/text_tables.h"
 #include "import/dictd/entry_text.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -25,12 +25,12 @@ class Vocabulary {
     // for what is no word (it holds brackets, digits or other signs).
     static QString keyOf(QStringView word);
 
-    bool contains(QStringView key) const { return keys_.contains(key.toString()); }
+    bool contains(QStringView key) const { return keys_.contains(key); }
     // A word of the vocabulary, or one with a plural's -s or -es ("rocks", "boxes").
     bool knows(const QString& key) const;
 
   private:
-    QSet<QString> keys_;
+    importer::TextSet keys_;
 };
 
 struct Phrase {
@@ -70,6 +70,6 @@ PhrasedSenses splitPhrases(const QString& headword, std::vector<Sense> senses,
 // word of the vocabulary, or a short piece ("ter, test"); one of them not a short
 // piece. A group that the dictionary also writes as a label of other senses
 // (`labels`) is a label.
-bool isFormsNote(QStringView group, const Vocabulary& vocabulary, const QSet<QString>& labels);
+bool isFormsNote(QStringView group, const Vocabulary& vocabulary, const importer::TextSet& labels);
 
 }  // namespace kelamor::dictd

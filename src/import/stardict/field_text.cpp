@@ -23,6 +23,9 @@ constexpr QChar kExampleMark(0xE000);
 // Deeper markup than this is taken as not well formed (and read by the HTML reader),
 // which keeps the recursion below bounded.
 constexpr int kMaxDepth = 256;
+// So is markup that declares more entities than this: Qt's XML reader keeps them in a
+// hash table that ends the program where it cannot grow, not with std::bad_alloc.
+constexpr qsizetype kMaxEntityDeclarations = 64;
 
 const QString kLabelSeparator = u", "_s;
 
@@ -42,7 +45,9 @@ bool hasLetterOrDigit(QStringView text) {
 class XmlFieldReader {
   public:
     explicit XmlFieldReader(const QString& markup)
-        : rest_(markup), isDocument_(QStringView(markup).trimmed().startsWith(u"<?xml")) {
+        : rest_(markup),
+          isDocument_(QStringView(markup).trimmed().startsWith(u"<?xml")),
+          refused_(QStringView(markup).count(u"<!ENTITY") > kMaxEntityDeclarations) {
         closePending_ = !isDocument_;
         if (!isDocument_) {
             reader_.addData(u"<field>"_s);
@@ -50,8 +55,8 @@ class XmlFieldReader {
     }
 
     bool isDocument() const { return isDocument_; }
-    bool atEnd() const { return reader_.atEnd(); }
-    bool hasError() const { return reader_.hasError(); }
+    bool atEnd() const { return refused_ || reader_.atEnd(); }
+    bool hasError() const { return refused_ || reader_.hasError(); }
     QStringView name() const { return reader_.name(); }
     QStringView text() const { return reader_.text(); }
 
@@ -90,6 +95,7 @@ class XmlFieldReader {
     QXmlStreamReader reader_;
     QStringView rest_;
     bool isDocument_;
+    bool refused_;  // read as not well formed without reading it
     bool closePending_;
 };
 

@@ -2,14 +2,15 @@
 #include "import/stardict/stardict_files.h"
 
 #include "import/common/parallel_parts.h"
+#include "import/common/text_tables.h"
 #include "import/common/utf8.h"
 #include "platform/steps.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace kelamor::stardict {
 
@@ -47,8 +48,33 @@ std::string shown(const QString& value) {
     return text;
 }
 
-qint64 wholeNumber(const QHash<QString, QString>& values, const QHash<QString, qint64>& lines,
-                   const QString& key, const QString& fileName) {
+// The header's keys, each with its value and the line that gave it.
+class HeaderValues {
+  public:
+    bool empty() const { return byKey_.empty(); }
+    bool contains(QStringView key) const { return byKey_.contains(key); }
+    void insert(QString key, QString value, qint64 line) {
+        byKey_.try_emplace(std::move(key), Value{std::move(value), line});
+    }
+    // Empty, and line 0, for a key the header does not have.
+    QString value(QStringView key) const {
+        const auto found = byKey_.find(key);
+        return found == byKey_.end() ? QString() : found->second.text;
+    }
+    qint64 line(QStringView key) const {
+        const auto found = byKey_.find(key);
+        return found == byKey_.end() ? 0 : found->second.line;
+    }
+
+  private:
+    struct Value {
+        QString text;
+        qint64 line;
+    };
+    importer::TextMap<Value> byKey_;
+};
+
+qint64 wholeNumber(const HeaderValues& values, const QString& key, const QString& fileName) {
     // Digits alone: a number followed by anything else ("10\0xyz") is no number.
     const QString text = values.value(key);
     const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
@@ -57,7 +83,7 @@ qint64 wholeNumber(const QHash<QString, QString>& values, const QHash<QString, q
     bool ok = false;
     const qint64 number = digits ? text.toLongLong(&ok) : -1;
     if (!ok || number < 0) {
-        fail(where(fileName, lines.value(key)) + key.toStdString() + " \"" + shown(text) +
+        fail(where(fileName, values.line(key)) + key.toStdString() + " \"" + shown(text) +
              "\" is not a whole number");
     }
     return number;
@@ -138,8 +164,7 @@ Header parseHeader(QByteArrayView bytes, const QString& fileName) {
         fail(where(fileName, 1) + "not a StarDict dictionary header (the first line is not \"" +
              std::string(kMagic.data(), kMagic.size()) + "\")");
     }
-    QHash<QString, QString> values;
-    QHash<QString, qint64> lineOf;
+    HeaderValues values;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
         const auto lineNumber = static_cast<qint64>(i + 1);
@@ -151,22 +176,21 @@ Header parseHeader(QByteArrayView bytes, const QString& fileName) {
             fail(where(fileName, lineNumber) + "expected key=value");
         }
         const QString key = line.first(equals).trimmed();
-        if (values.isEmpty() && key != u"version") {
+        if (values.empty() && key != u"version") {
             fail(where(fileName, lineNumber) + "the first key must be version");
         }
         if (values.contains(key)) {
             fail(where(fileName, lineNumber) + "the key " + key.toStdString() + " is repeated");
         }
-        values.insert(key, line.sliced(equals + 1).trimmed());
-        lineOf.insert(key, lineNumber);
+        values.insert(key, line.sliced(equals + 1).trimmed(), lineNumber);
     }
-    if (values.isEmpty()) {
+    if (values.empty()) {
         fail(where(fileName, 2) + "the header has no version");
     }
     Header header;
     header.version = values.value(u"version"_s);
     if (header.version != u"2.4.2" && header.version != u"3.0.0") {
-        fail(where(fileName, lineOf.value(u"version"_s)) + "version \"" +
+        fail(where(fileName, values.line(u"version"_s)) + "version \"" +
              header.version.toStdString() + "\" is neither 2.4.2 nor 3.0.0");
     }
     for (const QString& key : {u"bookname"_s, u"wordcount"_s, u"idxfilesize"_s}) {
@@ -178,14 +202,14 @@ Header parseHeader(QByteArrayView bytes, const QString& fileName) {
     header.bookName = values.value(u"bookname"_s);
     header.website = values.value(u"website"_s).simplified();
     header.licence = values.value(u"license"_s).simplified();
-    header.wordCount = wholeNumber(values, lineOf, u"wordcount"_s, fileName);
-    header.indexFileSize = wholeNumber(values, lineOf, u"idxfilesize"_s, fileName);
+    header.wordCount = wholeNumber(values, u"wordcount"_s, fileName);
+    header.indexFileSize = wholeNumber(values, u"idxfilesize"_s, fileName);
     if (values.contains(u"synwordcount"_s)) {
-        header.synonymCount = wholeNumber(values, lineOf, u"synwordcount"_s, fileName);
+        header.synonymCount = wholeNumber(values, u"synwordcount"_s, fileName);
     }
     if (values.contains(u"idxoffsetbits"_s)) {
         const QString bits = values.value(u"idxoffsetbits"_s);
-        const std::string here = where(fileName, lineOf.value(u"idxoffsetbits"_s));
+        const std::string here = where(fileName, values.line(u"idxoffsetbits"_s));
         if (bits != u"32" && bits != u"64") {
             fail(here + "idxoffsetbits \"" + bits.toStdString() + "\" is neither 32 nor 64");
         }
@@ -197,9 +221,8 @@ Header parseHeader(QByteArrayView bytes, const QString& fileName) {
     header.sameTypeSequence = values.value(u"sametypesequence"_s);
     for (const QChar type : header.sameTypeSequence) {
         if (type.unicode() > 0x7f || !type.isLetter()) {
-            fail(where(fileName, lineOf.value(u"sametypesequence"_s)) +
-                 "sametypesequence holds \"" + QString(type).toStdString() +
-                 "\", which is no field type");
+            fail(where(fileName, values.line(u"sametypesequence"_s)) + "sametypesequence holds \"" +
+                 QString(type).toStdString() + "\", which is no field type");
         }
     }
     return header;

@@ -1,6 +1,7 @@
 // Reading a line with simdjson's DOM parser and mapping what it holds.
 #include "import/wiktextract/entry_line.h"
 
+#include "import/common/text_tables.h"
 #include "import/control_characters.h"
 #include "import/turkish_labels.h"
 #include "import/wiktextract/json_repair.h"
@@ -11,11 +12,12 @@
 
 #include <simdjson.h>
 
-#include <QSet>
 #include <QStringList>
 
 #include <array>
+#include <new>
 #include <optional>
+#include <utility>
 
 namespace kelamor::wiktextract {
 
@@ -31,6 +33,16 @@ namespace {
 using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::object;
+
+// The document of a parse, or its error; the parser's running out of memory for its
+// buffers is the import's, not a fault of the line.
+simdjson::error_code parsed(simdjson::simdjson_result<element> result, element& document) {
+    const simdjson::error_code error = std::move(result).get(document);
+    if (error == simdjson::MEMALLOC) {
+        throw std::bad_alloc();
+    }
+    return error;
+}
 
 QString qstring(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -282,7 +294,7 @@ bool isPseudoForm(const object& entry) {
 // the table's empty cells ("-", "—") are left out.
 std::vector<FormRecord> formsOf(const object& line, const QString& word) {
     std::vector<FormRecord> forms;
-    QSet<QString> seen;  // form and tags: a hostile line may repeat a form many times
+    importer::TextSet seen;  // form and tags: a hostile line may repeat a form many times
     forEachObject(line, "forms", [&](const object& entry) {
         if (isPseudoForm(entry)) {
             return;
@@ -294,9 +306,7 @@ std::vector<FormRecord> formsOf(const object& line, const QString& word) {
         QStringList tags;
         forEachString(entry, "tags", [&](std::string_view tag) { tags << qstring(tag); });
         record.tags = tags.join(u' ');
-        const QString key = record.form + u'\t' + record.tags;
-        if (!seen.contains(key)) {
-            seen.insert(key);
+        if (seen.insert(record.form + u'\t' + record.tags).second) {
             forms.push_back(std::move(record));
         }
     });
@@ -316,12 +326,12 @@ EntryLine LineParser::parse(std::string_view line, qint64 lineNumber, bool withS
         return entry;
     }
     element document;
-    if (const auto error = parser_->parser.parse(line.data(), line.size(), false).get(document);
+    if (const auto error = parsed(parser_->parser.parse(line.data(), line.size(), false), document);
         error != simdjson::SUCCESS) {
         // The parser refuses some valid JSON; such a line is read again as it can be.
         const RepairedLine repaired = repairedJson(line);
         if ((repaired.surrogates == 0 && repaired.bigNumbers == 0) ||
-            parser_->parser.parse(repaired.text).get(document) != simdjson::SUCCESS) {
+            parsed(parser_->parser.parse(repaired.text), document) != simdjson::SUCCESS) {
             fail(fileName_.toStdString() + ':' + std::to_string(lineNumber) + ": not valid JSON (" +
                  simdjson::error_message(error) + ")");
         }

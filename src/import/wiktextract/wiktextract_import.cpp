@@ -1,6 +1,7 @@
 // The two passes over the input and the word table between them.
 #include "import/wiktextract/wiktextract_import.h"
 
+#include "import/common/text_tables.h"
 #include "import/label_reset.h"
 #include "import/wiktextract/entry_line.h"
 #include "import/wiktextract/line_reader.h"
@@ -8,9 +9,6 @@
 #include "platform/turkish_order.h"
 #include "store/dictionary_value.h"
 #include "store/dictionary_writer.h"
-
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -232,11 +230,9 @@ class FormWriter {
         }
         const DictionaryValue wordId = DictionaryValue::text(QString::number(word.wordId));
         for (const FormRecord& form : line.forms) {
-            const QString key = form.form + u'\t' + form.tags;
-            if (written_.contains(key)) {
+            if (!written_.insert(form.form + u'\t' + form.tags).second) {
                 continue;
             }
-            written_.insert(key);
             const std::array<DictionaryValue, 3> row{DictionaryValue::text(form.form), wordId,
                                                      textOrNull(form.tags)};
             writer_.addFormRow(row);
@@ -246,7 +242,7 @@ class FormWriter {
   private:
     DictionaryWriter& writer_;
     qint32 lastWord_ = -1;
-    QSet<QString> written_;
+    importer::TextSet written_;
 };
 
 // Runs `each` on every line of the file with the pass's progress.

@@ -145,5 +145,22 @@ TEST(FieldText, LongXmlIsReadWholeAcrossItsPieces) {
                 u"\U0001F600 a&b \u00e7 "_s.repeated(kUnits).trimmed());
 }
 
+// A field that declares entities by the hundred is read as not well formed, by the HTML
+// reader, never by Qt's XML reader; one that declares a few is read as XML.
+TEST(FieldText, ManyEntityDeclarationsAreNotReadAsXml) {
+    const auto document = [](int declarations) {
+        QString doctype;
+        for (int i = 0; i < declarations; ++i) {
+            doctype += u"<!ENTITY e%1 \"yazı\">"_s.arg(i);
+        }
+        return u"<?xml version=\"1.0\"?><!DOCTYPE k [%1]><k>kalem &e0; aracı</k>"_s.arg(doctype);
+    };
+    const FieldMeaning few = meaningOf(Markup::Pango, u"kalem"_s, document(3));
+    EXPECT_FALSE(few.readLeniently);
+    EXPECT_EQ(sensesOf(few), QStringList{u"||kalem yazı aracı|"_s});
+    const FieldMeaning many = meaningOf(Markup::Pango, u"kalem"_s, document(1000));
+    EXPECT_TRUE(many.readLeniently);
+}
+
 }  // namespace
 }  // namespace kelamor::stardict
