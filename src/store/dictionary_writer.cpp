@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <span>
@@ -236,8 +237,9 @@ class BatchedInsert {
     }
 
     template <std::size_t N>
-    void add(const std::array<DictionaryValue, N>& row) {
-        pending_.insert(pending_.end(), row.begin(), row.end());
+    void add(std::array<DictionaryValue, N>&& row) {
+        // Moved, not copied: a copy of each text would cost two atomic counts a value.
+        std::move(row.begin(), row.end(), std::back_inserter(pending_));
         if (pending_.size() >= columns_ * kRowsABatch) {
             fullBatch_.run(pending_);
             pending_.clear();
@@ -382,8 +384,8 @@ class DictionaryWriter::File {
 
     void write(std::vector<WriteJob>& jobs) {
         writing([&] {
-            for (const WriteJob& job : jobs) {
-                std::visit([&](const auto& row) { write(row); }, job);
+            for (WriteJob& job : jobs) {
+                std::visit([&](auto& row) { write(row); }, job);
             }
             // Every row handed over is in the file when the queue runs dry, as its
             // waiters expect.
@@ -418,9 +420,9 @@ class DictionaryWriter::File {
                                   textOrNull(sense.example)});
         }
     }
-    void write(const EntryRow& row) { entries().add(row); }
-    void write(const SenseRow& row) { senses().add(row); }
-    void write(const FormRow& row) { forms().add(row); }
+    void write(EntryRow& row) { entries().add(std::move(row)); }
+    void write(SenseRow& row) { senses().add(std::move(row)); }
+    void write(FormRow& row) { forms().add(std::move(row)); }
 
     static BatchedInsert& statement(std::optional<BatchedInsert>& statement) {
         if (!statement) {
