@@ -227,20 +227,19 @@ std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values)
 // about as much again as the row it writes, and an import writes millions. A batch goes
 // in once it is full, what is left of one at flush(), a row at a time; the rows keep the
 // order they were added in, and so their rowids.
+template <class Row>
 class BatchedInsert {
   public:
-    BatchedInsert(const Database& database, const std::string& tableAndColumns, std::size_t columns)
-        : columns_(columns),
-          oneRow_(database.prepareWrite(sqlFor(tableAndColumns, columns, 1))),
-          fullBatch_(database.prepareWrite(sqlFor(tableAndColumns, columns, kRowsABatch))) {
-        pending_.reserve(columns * kRowsABatch);
+    BatchedInsert(const Database& database, const std::string& tableAndColumns)
+        : oneRow_(database.prepareWrite(sqlFor(tableAndColumns, 1))),
+          fullBatch_(database.prepareWrite(sqlFor(tableAndColumns, kRowsABatch))) {
+        pending_.reserve(kColumns * kRowsABatch);
     }
 
-    template <std::size_t N>
-    void add(std::array<DictionaryValue, N>&& row) {
+    void add(Row&& row) {
         // Moved, not copied: a copy of each text would cost two atomic counts a value.
         std::move(row.begin(), row.end(), std::back_inserter(pending_));
-        if (pending_.size() >= columns_ * kRowsABatch) {
+        if (pending_.size() == kColumns * kRowsABatch) {
             fullBatch_.run(pending_);
             pending_.clear();
         }
@@ -248,17 +247,16 @@ class BatchedInsert {
 
     void flush() {
         const std::span<const DictionaryValue> rows(pending_);
-        for (std::size_t at = 0; at + columns_ <= rows.size(); at += columns_) {
-            oneRow_.run(rows.subspan(at, columns_));
+        for (std::size_t at = 0; at < rows.size(); at += kColumns) {
+            oneRow_.run(rows.subspan(at, kColumns));
         }
         pending_.clear();
     }
 
   private:
-    static std::string sqlFor(const std::string& tableAndColumns, std::size_t columns,
-                              std::size_t rows) {
+    static std::string sqlFor(const std::string& tableAndColumns, std::size_t rows) {
         std::string row = "(?";
-        for (std::size_t column = 1; column < columns; ++column) {
+        for (std::size_t column = 1; column < kColumns; ++column) {
             row += ", ?";
         }
         row += ')';
@@ -269,9 +267,9 @@ class BatchedInsert {
         return sql;
     }
 
+    static constexpr std::size_t kColumns = std::tuple_size_v<Row>;
     // Past about 16 rows a batch the engine's cost of a row hardly falls any more.
     static constexpr std::size_t kRowsABatch = 16;
-    std::size_t columns_;
     WriteStatement oneRow_;
     WriteStatement fullBatch_;
     std::vector<DictionaryValue> pending_;
@@ -323,9 +321,9 @@ class DictionaryWriter::File {
 
     const Database& database() const { return database_; }
 
-    BatchedInsert& entries() { return statement(entries_); }
-    BatchedInsert& senses() { return statement(senses_); }
-    BatchedInsert& forms() { return statement(forms_); }
+    BatchedInsert<EntryRow>& entries() { return statement(entries_); }
+    BatchedInsert<SenseRow>& senses() { return statement(senses_); }
+    BatchedInsert<FormRow>& forms() { return statement(forms_); }
 
     void finish(ExistingFile existing) {
         waitForRows();
@@ -371,14 +369,12 @@ class DictionaryWriter::File {
             createTablesWithoutIndexes();
             entries_.emplace(database_,
                              "WORDMULT (HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1, PRE_MULT, "
-                             "PLURAL, SPECIAL)",
-                             std::tuple_size_v<EntryRow>);
+                             "PLURAL, SPECIAL)");
             senses_.emplace(database_,
                             "SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, "
                             "WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, "
-                            "\"CÜMLE\")",
-                            std::tuple_size_v<SenseRow>);
-            forms_.emplace(database_, "FORMS (FORM, WORD_ID, TAGS)", std::tuple_size_v<FormRow>);
+                            "\"CÜMLE\")");
+            forms_.emplace(database_, "FORMS (FORM, WORD_ID, TAGS)");
         }
     }
 
@@ -424,7 +420,8 @@ class DictionaryWriter::File {
     void write(SenseRow& row) { senses().add(std::move(row)); }
     void write(FormRow& row) { forms().add(std::move(row)); }
 
-    static BatchedInsert& statement(std::optional<BatchedInsert>& statement) {
+    template <class Row>
+    static BatchedInsert<Row>& statement(std::optional<BatchedInsert<Row>>& statement) {
         if (!statement) {
             fail(kNoRowTables);
         }
@@ -487,9 +484,9 @@ class DictionaryWriter::File {
     PartialFile temporary_;
     Database database_;
     std::vector<std::string> indexes_;
-    std::optional<BatchedInsert> entries_;
-    std::optional<BatchedInsert> senses_;
-    std::optional<BatchedInsert> forms_;
+    std::optional<BatchedInsert<EntryRow>> entries_;
+    std::optional<BatchedInsert<SenseRow>> senses_;
+    std::optional<BatchedInsert<FormRow>> forms_;
     HandOffQueue<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
                                   kWaitingJobs};
 };

@@ -18,7 +18,9 @@
 
 #include <csignal>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,26 @@ QStringList partialFiles(const QString& folder) {
     return QDir(folder).entryList({u"*.partial"_s}, QDir::Files | QDir::Hidden);
 }
 
+// prlimit (util-linux), which runs the importer under a limit; empty when not installed.
+QString prlimitPath() {
+    return QStandardPaths::findExecutable(u"prlimit"_s);
+}
+
+constexpr char kNoPrlimit[] = "prlimit (util-linux) is not installed";
+
+// Why the importer cannot be run here under a limit of its address space, if it cannot.
+std::optional<std::string> whyNoAddressSpaceLimit(const QString& prlimit) {
+#ifdef KELAMOR_SANITIZED
+    static_cast<void>(prlimit);
+    return "the sanitizers reserve more address space than the limit allows";
+#else
+    if (prlimit.isEmpty()) {
+        return kNoPrlimit;
+    }
+    return std::nullopt;
+#endif
+}
+
 TEST(ImportProcess, ASignalRemovesTheFileBeingWritten) {
     const QTemporaryDir dir;
     const QString index = dir.filePath(u"big.index"_s);
@@ -90,12 +112,9 @@ TEST(ImportProcess, ASignalRemovesTheFileBeingWritten) {
 }
 
 TEST(ImportProcess, RunningOutOfMemoryIsAFailedImport) {
-#ifdef KELAMOR_SANITIZED
-    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
-#endif
-    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
-    if (prlimit.isEmpty()) {
-        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    const QString prlimit = prlimitPath();
+    if (const std::optional<std::string> why = whyNoAddressSpaceLimit(prlimit)) {
+        GTEST_SKIP() << *why;
     }
     // A word list that says it holds 2,000,000,000 bytes and inflates to 512 MiB, read
     // with 256 MiB of address space.
@@ -148,12 +167,9 @@ std::vector<std::pair<QString, QString>> manyWordedEntries(int count) {
 // message: the limits run from where it fails as it maps the entries, through where the
 // vocabulary grows, to where it completes.
 TEST(ImportProcess, RunningOutOfMemoryAnywhereIsAFailedImport) {
-#ifdef KELAMOR_SANITIZED
-    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
-#endif
-    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
-    if (prlimit.isEmpty()) {
-        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    const QString prlimit = prlimitPath();
+    if (const std::optional<std::string> why = whyNoAddressSpaceLimit(prlimit)) {
+        GTEST_SKIP() << *why;
     }
     const testing::DictdFixture fixture(manyWordedEntries(40'000));
     // One malloc arena for every thread: the limit then bounds the heap the tables grow
@@ -192,12 +208,9 @@ TEST(ImportProcess, RunningOutOfMemoryAnywhereIsAFailedImport) {
 // is, not as large as an index may be (2 GiB at once before), and the work that runs on
 // several threads runs on one where no more can be made.
 TEST(ImportProcess, ASmallImportNeedsLittleAddressSpace) {
-#ifdef KELAMOR_SANITIZED
-    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
-#endif
-    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
-    if (prlimit.isEmpty()) {
-        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    const QString prlimit = prlimitPath();
+    if (const std::optional<std::string> why = whyNoAddressSpaceLimit(prlimit)) {
+        GTEST_SKIP() << *why;
     }
     const testing::DictdFixture fixture(
         {{u"kalem"_s, u"yazı aracı\n"_s}, {u"silgi"_s, u"siler\n"_s}});
@@ -211,9 +224,9 @@ TEST(ImportProcess, ASmallImportNeedsLittleAddressSpace) {
 }
 
 TEST(ImportProcess, AWriteErrorNamesTheFile) {
-    const QString prlimit = QStandardPaths::findExecutable(u"prlimit"_s);
+    const QString prlimit = prlimitPath();
     if (prlimit.isEmpty()) {
-        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+        GTEST_SKIP() << kNoPrlimit;
     }
     std::vector<std::pair<QString, QString>> entries;
     for (int i = 0; i < 2000; ++i) {
