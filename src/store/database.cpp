@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -359,44 +360,84 @@ void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
 }
 
 void WriteStatement::run(std::span<const DictionaryValue> values) {
+    row_.clear();
+    for (const DictionaryValue& value : values) {
+        row_.add(value);
+    }
+    run(row_, 0, row_.size());
+}
+
+void WriteStatement::run(const EncodedValues& values, std::size_t first, std::size_t count) {
     sqlite3_stmt* statement = statement_.get();
     if (statement == nullptr) {
         fail("the statement is not prepared");
     }
     check(sqlite3_reset(statement), db_);
-    // The texts go into one buffer that the statement keeps and are bound from there,
-    // so that a row costs no allocation: an import binds millions of them. Each UTF-16
-    // unit takes at most three bytes.
-    std::size_t needed = 1;  // never an empty buffer: a null pointer would bind Null
-    for (const DictionaryValue& value : values) {
-        value.visit([&](const auto& payload) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(payload)>, QString>) {
-                needed += 3 * static_cast<std::size_t>(payload.size());
-            }
-        });
-    }
-    if (texts_.size() < needed) {
-        texts_.resize(needed);
-    }
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    char* out = texts_.data();
+    const std::span<const EncodedValues::Value> row =
+        std::span(values.values_).subspan(first, count);
     int index = 1;
-    for (const DictionaryValue& value : values) {
-        const int rc = value.visit([&](const auto& payload) {
-            using Payload = std::decay_t<decltype(payload)>;
-            if constexpr (std::is_same_v<Payload, QString>) {
-                char* const text = out;
-                out = encoder.appendToBuffer(out, payload);
-                return sqlite3_bind_text(statement, index, text, static_cast<int>(out - text),
-                                         SQLITE_STATIC);
-            } else {
-                return bindValue(statement, index, payload);
-            }
-        });
+    for (const EncodedValues::Value& value : row) {
+        const int rc = std::visit(
+            [&](const auto& payload) {
+                using Payload = std::decay_t<decltype(payload)>;
+                if constexpr (std::is_same_v<Payload, EncodedValues::Text>) {
+                    // The buffer is never empty, so even an empty text has a pointer
+                    // (a null one would bind Null), and it stays as it is until the
+                    // values change, after the run.
+                    return sqlite3_bind_text(statement, index,
+                                             values.texts_.data() + payload.offset,
+                                             static_cast<int>(payload.length), SQLITE_STATIC);
+                } else {
+                    return bindValue(statement, index, payload);
+                }
+            },
+            value);
         check(rc, db_);
         ++index;
     }
     check(sqlite3_step(statement), db_);
+}
+
+// ---- EncodedValues ----
+
+void EncodedValues::add(BorrowedValue value) {
+    std::visit(
+        [&](const auto& payload) {
+            using Payload = std::decay_t<decltype(payload)>;
+            if constexpr (std::is_same_v<Payload, QStringView>) {
+                // Each UTF-16 unit takes at most three bytes. The buffer only grows, and
+                // by doubling, so a text costs no allocation once it has its size.
+                const std::size_t most = 3 * static_cast<std::size_t>(payload.size());
+                if (texts_.size() < used_ + most + 1) {
+                    texts_.resize(std::max(2 * texts_.size(), used_ + most + 1));
+                }
+                QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+                char* const start = texts_.data() + used_;
+                const auto length =
+                    static_cast<std::size_t>(encoder.appendToBuffer(start, payload) - start);
+                values_.emplace_back(Text{used_, length});
+                used_ += length;
+            } else {
+                values_.emplace_back(payload);
+            }
+        },
+        value);
+}
+
+void EncodedValues::add(const DictionaryValue& value) {
+    value.visit([&](const auto& payload) {
+        using Payload = std::decay_t<decltype(payload)>;
+        if constexpr (std::is_same_v<Payload, QString>) {
+            add(BorrowedValue(QStringView(payload)));
+        } else {
+            add(BorrowedValue(payload));
+        }
+    });
+}
+
+void EncodedValues::clear() {
+    values_.clear();
+    used_ = 0;
 }
 
 // ---- Query ----

@@ -14,6 +14,7 @@
 #include "store/engine_error.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <atomic>
 
@@ -24,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -154,6 +156,35 @@ class ReadTransaction {
     std::shared_ptr<sqlite3> connection_;  // none: nothing to end
 };
 
+// A value to be written, borrowed from its owner only until it is added to
+// EncodedValues: Null, a text, an integer or a number.
+using BorrowedValue = std::variant<std::monostate, QStringView, qint64, double>;
+
+// Values gathered for the runs of a write statement, their texts already in UTF-8 in one
+// buffer of their own: the strings they came from need not outlive add(), and a run binds
+// them without a copy or an allocation. An import writes millions of rows, and a row's
+// own values, counted, copied and freed one by one, cost as much as the engine's insert.
+class EncodedValues {
+  public:
+    void add(BorrowedValue value);
+    void add(const DictionaryValue& value);
+
+    std::size_t size() const { return values_.size(); }
+    void clear();
+
+  private:
+    friend class WriteStatement;
+    struct Text {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
+    using Value = std::variant<std::monostate, Text, qint64, double>;
+
+    std::vector<Value> values_;
+    std::vector<char> texts_ = std::vector<char>(1);  // never empty: see bind
+    std::size_t used_ = 0;                            // of texts_
+};
+
 // A statement that the tools which write dictionaries run many times with new values.
 class WriteStatement {
   public:
@@ -164,6 +195,8 @@ class WriteStatement {
     // Binds the values to ?1 .. ?n (texts, numbers, Null) and runs the statement once.
     void run(std::initializer_list<DictionaryValue> values);
     void run(std::span<const DictionaryValue> values);
+    // The same with `count` values of `values` from `first` on.
+    void run(const EncodedValues& values, std::size_t first, std::size_t count);
 
   private:
     friend class Database;
@@ -171,7 +204,7 @@ class WriteStatement {
 
     StatementHandle statement_;
     sqlite3* db_ = nullptr;
-    std::vector<char> texts_;  // the row's texts in UTF-8, bound without a copy
+    EncodedValues row_;  // the values of a run given as DictionaryValues
 };
 
 class Database {

@@ -107,8 +107,8 @@ bool renameWithoutReplacing(const QString& from, const QString& to) {
     return ::rename(source.constData(), target.constData()) == 0;
 }
 
-DictionaryValue textOrNull(const QString& text) {
-    return text.isEmpty() ? DictionaryValue::null() : DictionaryValue::text(text);
+BorrowedValue textOrNull(const QString& text) {
+    return text.isEmpty() ? BorrowedValue() : BorrowedValue(QStringView(text));
 }
 
 constexpr char kTemporarySuffix[] = ".partial";
@@ -209,12 +209,18 @@ class PartialFile {
 // A word under its WORD_ID, or a row exactly as given.
 struct WordJob {
     WordRecord word;
-    DictionaryValue wordId;
+    QString wordId;
 };
-using EntryRow = std::array<DictionaryValue, 8>;
-using SenseRow = std::array<DictionaryValue, 12>;
-using FormRow = std::array<DictionaryValue, 3>;
-using WriteJob = std::variant<WordJob, EntryRow, SenseRow, FormRow>;
+template <std::size_t Columns>
+using GivenRow = std::array<DictionaryValue, Columns>;
+using WriteJob = std::variant<WordJob, GivenRow<8>, GivenRow<12>, GivenRow<3>>;
+
+// A row as it goes into its table: values borrowed from a job for as long as it is added.
+template <std::size_t Columns>
+using Row = std::array<BorrowedValue, Columns>;
+using EntryRow = Row<8>;
+using SenseRow = Row<12>;
+using FormRow = Row<3>;
 
 template <std::size_t N>
 std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values) {
@@ -227,28 +233,28 @@ std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values)
 // about as much again as the row it writes, and an import writes millions. A batch goes
 // in once it is full, what is left of one at flush(), a row at a time; the rows keep the
 // order they were added in, and so their rowids.
-template <class Row>
+template <std::size_t kColumns>
 class BatchedInsert {
   public:
     BatchedInsert(const Database& database, const std::string& tableAndColumns)
         : oneRow_(database.prepareWrite(sqlFor(tableAndColumns, 1))),
-          fullBatch_(database.prepareWrite(sqlFor(tableAndColumns, kRowsABatch))) {
-        pending_.reserve(kColumns * kRowsABatch);
-    }
+          fullBatch_(database.prepareWrite(sqlFor(tableAndColumns, kRowsABatch))) {}
 
-    void add(Row&& row) {
-        // Moved, not copied: a copy of each text would cost two atomic counts a value.
-        std::move(row.begin(), row.end(), std::back_inserter(pending_));
+    // A row of borrowed values, or one as it was given.
+    template <class Value>
+    void add(const std::array<Value, kColumns>& row) {
+        for (const Value& value : row) {
+            pending_.add(value);
+        }
         if (pending_.size() == kColumns * kRowsABatch) {
-            fullBatch_.run(pending_);
+            fullBatch_.run(pending_, 0, pending_.size());
             pending_.clear();
         }
     }
 
     void flush() {
-        const std::span<const DictionaryValue> rows(pending_);
-        for (std::size_t at = 0; at < rows.size(); at += kColumns) {
-            oneRow_.run(rows.subspan(at, kColumns));
+        for (std::size_t at = 0; at < pending_.size(); at += kColumns) {
+            oneRow_.run(pending_, at, kColumns);
         }
         pending_.clear();
     }
@@ -267,12 +273,11 @@ class BatchedInsert {
         return sql;
     }
 
-    static constexpr std::size_t kColumns = std::tuple_size_v<Row>;
     // Past about 16 rows a batch the engine's cost of a row hardly falls any more.
     static constexpr std::size_t kRowsABatch = 16;
     WriteStatement oneRow_;
     WriteStatement fullBatch_;
-    std::vector<DictionaryValue> pending_;
+    EncodedValues pending_;
 };
 
 // How many jobs may wait for the database: enough to keep its thread busy while the
@@ -301,8 +306,17 @@ class DictionaryWriter::File {
         queue_.put(std::move(job));
     }
     // Returns once every job is written; raises the failure of one that was not. Every
-    // other use of the connection comes after it.
-    void waitForRows() { queue_.wait(); }
+    // other use of the connection comes after it. The rows left in batches go in here,
+    // not whenever the queue runs dry: then the statements run in an order that the
+    // rows alone decide, and the same input gives the same file, page for page.
+    void waitForRows() {
+        queue_.wait();
+        writing([&] {
+            flush(entries_);
+            flush(senses_);
+            flush(forms_);
+        });
+    }
 
     const QString& temporaryPath() const { return temporary_.path; }
 
@@ -321,9 +335,9 @@ class DictionaryWriter::File {
 
     const Database& database() const { return database_; }
 
-    BatchedInsert<EntryRow>& entries() { return statement(entries_); }
-    BatchedInsert<SenseRow>& senses() { return statement(senses_); }
-    BatchedInsert<FormRow>& forms() { return statement(forms_); }
+    BatchedInsert<8>& entries() { return statement(entries_); }
+    BatchedInsert<12>& senses() { return statement(senses_); }
+    BatchedInsert<3>& forms() { return statement(forms_); }
 
     void finish(ExistingFile existing) {
         waitForRows();
@@ -359,11 +373,13 @@ class DictionaryWriter::File {
     void start(FileLayout layout) {
         database_ = Database::openForWriting(temporary_.path);
         // Nothing reads the file before it is complete, and a failure removes it, so
-        // it needs no journal and no syncs until the end. The cache keeps the index
-        // sorts of a large import in memory without holding more than this.
+        // it needs no journal and no syncs until the end. A small cache sends full
+        // pages on to the file as the rows come: a cache that held the whole new file
+        // made each of its pages a fresh page of memory to map and clear, which cost
+        // the writing thread more than handing the page to the system does.
         database_.execute(
             "PRAGMA page_size = 16384; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA "
-            "cache_size = -131072;");
+            "cache_size = -8192;");
         database_.execute("BEGIN");
         if (layout == FileLayout::Standard) {
             createTablesWithoutIndexes();
@@ -383,45 +399,43 @@ class DictionaryWriter::File {
             for (WriteJob& job : jobs) {
                 std::visit([&](auto& row) { write(row); }, job);
             }
-            // Every row handed over is in the file when the queue runs dry, as its
-            // waiters expect.
-            entries().flush();
-            senses().flush();
-            forms().flush();
         });
     }
     void write(const WordJob& job) {
-        write(job.word.headword, job.wordId, DictionaryValue::text(u"0"_s));
+        const QStringView wordId = job.wordId;
+        write(job.word.headword, wordId, QStringView(u"0"));
         qint64 number = 0;
         for (const EntryRecord& entry : job.word.multiWordEntries) {
-            write(entry, job.wordId, DictionaryValue::text(QString::number(++number)));
+            write(entry, wordId, QString::number(++number));
         }
         for (const FormRecord& form : job.word.forms) {
-            forms().add(
-                FormRow{DictionaryValue::text(form.form), job.wordId, textOrNull(form.tags)});
+            forms().add(FormRow{QStringView(form.form), wordId, textOrNull(form.tags)});
         }
     }
-    void write(const EntryRecord& entry, const DictionaryValue& wordId,
-               const DictionaryValue& multNo) {
-        entries().add(EntryRow{DictionaryValue::text(entry.text), wordId, multNo,
-                               textOrNull(entry.suffix), textOrNull(entry.language),
-                               textOrNull(entry.preMult), textOrNull(entry.plural),
-                               textOrNull(entry.special)});
+    void write(const EntryRecord& entry, QStringView wordId, QStringView multNo) {
+        entries().add(EntryRow{QStringView(entry.text), wordId, multNo, textOrNull(entry.suffix),
+                               textOrNull(entry.language), textOrNull(entry.preMult),
+                               textOrNull(entry.plural), textOrNull(entry.special)});
         for (const SenseRecord& sense : entry.senses) {
-            senses().add(SenseRow{wordId, multNo, DictionaryValue::integer(sense.number),
-                                  textOrNull(sense.wordType1), textOrNull(sense.wordType2),
-                                  textOrNull(sense.wordType3), textOrNull(sense.usageType1),
-                                  textOrNull(sense.usageType2), textOrNull(sense.context1),
-                                  textOrNull(sense.context2), textOrNull(sense.meaning),
-                                  textOrNull(sense.example)});
+            senses().add(SenseRow{wordId, multNo, sense.number, textOrNull(sense.wordType1),
+                                  textOrNull(sense.wordType2), textOrNull(sense.wordType3),
+                                  textOrNull(sense.usageType1), textOrNull(sense.usageType2),
+                                  textOrNull(sense.context1), textOrNull(sense.context2),
+                                  textOrNull(sense.meaning), textOrNull(sense.example)});
         }
     }
-    void write(EntryRow& row) { entries().add(std::move(row)); }
-    void write(SenseRow& row) { senses().add(std::move(row)); }
-    void write(FormRow& row) { forms().add(std::move(row)); }
+    void write(const GivenRow<8>& row) { entries().add(row); }
+    void write(const GivenRow<12>& row) { senses().add(row); }
+    void write(const GivenRow<3>& row) { forms().add(row); }
 
-    template <class Row>
-    static BatchedInsert<Row>& statement(std::optional<BatchedInsert<Row>>& statement) {
+    template <std::size_t Columns>
+    static void flush(std::optional<BatchedInsert<Columns>>& statement) {
+        if (statement) {
+            statement->flush();
+        }
+    }
+    template <std::size_t Columns>
+    static BatchedInsert<Columns>& statement(std::optional<BatchedInsert<Columns>>& statement) {
         if (!statement) {
             fail(kNoRowTables);
         }
@@ -484,9 +498,9 @@ class DictionaryWriter::File {
     PartialFile temporary_;
     Database database_;
     std::vector<std::string> indexes_;
-    std::optional<BatchedInsert<EntryRow>> entries_;
-    std::optional<BatchedInsert<SenseRow>> senses_;
-    std::optional<BatchedInsert<FormRow>> forms_;
+    std::optional<BatchedInsert<8>> entries_;
+    std::optional<BatchedInsert<12>> senses_;
+    std::optional<BatchedInsert<3>> forms_;
     HandOffQueue<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
                                   kWaitingJobs};
 };
@@ -508,7 +522,7 @@ QString DictionaryWriter::addWord(WordRecord word) {
         count(entry);
     }
     formCount_ += static_cast<qint64>(word.forms.size());
-    file_->put(WordJob{std::move(word), DictionaryValue::text(wordId)});
+    file_->put(WordJob{std::move(word), wordId});
     return wordId;
 }
 

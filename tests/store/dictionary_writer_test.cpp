@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 namespace kelamor {
 namespace {
@@ -200,6 +202,34 @@ TEST_F(DictionaryWriterTest, RowsWrittenInBatchesKeepTheirColumnsAndOrder) {
                   senses)
             << count;
     }
+}
+
+// The same words give the same file, page for page, however the writer's thread keeps
+// up with them: one writer is handed them as fast as it takes them, the other waits
+// now and then, so that its thread runs out of work again and again.
+TEST_F(DictionaryWriterTest, TheSameWordsGiveTheSameFileHoweverTheyArePaced) {
+    const auto write = [&](const QString& name, bool paced) {
+        const QString path = pathOf(name);
+        DictionaryWriter writer(path);
+        for (int i = 0; i < 3000; ++i) {
+            const QString meaning(200 + i % 50, QChar(u'a' + i % 26));
+            writer.addWord({.headword = {.text = u"söz%1"_s.arg(i),
+                                         .senses = {{.number = 1, .meaning = meaning},
+                                                    {.number = 2, .context1 = u"alan"_s}}},
+                            .multiWordEntries = {{.text = u"söz%1 etmek"_s.arg(i),
+                                                  .senses = {{.number = 1, .meaning = meaning}}}}});
+            if (paced && i % 50 == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        writer.finish(ExistingFile::Keep);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray fast = write(u"fast.mdb"_s, false);
+    EXPECT_GT(fast.size(), 1 << 20);
+    EXPECT_TRUE(fast == write(u"paced.mdb"_s, true));
 }
 
 TEST_F(DictionaryWriterTest, AnEmptyLayoutRunsScriptsAlone) {
