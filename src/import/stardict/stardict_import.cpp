@@ -292,14 +292,16 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
         addCounts(counts, block.counts);
         for (ConvertedWord& converted : block.words) {
             WordRecord& word = converted.word;
+            const std::size_t i = converted.index;
+            const std::vector<QString>& synonyms = synonymsOf.empty() ? kNoSynonyms : synonymsOf[i];
             if (converted.leftOut) {
                 ++counts.controls.headwordsLeftOut;
             } else {
-                writer.addWord(word);
+                // A word without synonyms is written once, and needs no copy.
+                writer.addWord(synonyms.empty() ? std::move(word) : word);
                 ++counts.words;
             }
-            const std::size_t i = converted.index;
-            for (const QString& synonym : synonymsOf.empty() ? kNoSynonyms : synonymsOf[i]) {
+            for (const QString& synonym : synonyms) {
                 if (synonym == entries[i].word) {
                     ++counts.repeatedSynonyms;
                     continue;
