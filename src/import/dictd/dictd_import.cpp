@@ -1,6 +1,7 @@
 // The import run: index, data, mapping and writer in order.
 #include "import/dictd/dictd_import.h"
 
+#include "import/common/blocks_in_order.h"
 #include "import/common/data_file.h"
 #include "import/common/parallel_parts.h"
 #include "import/common/text_tables.h"
@@ -8,10 +9,9 @@
 #include "import/control_characters.h"
 #include "import/dictd/dictd_index.h"
 #include "import/dictd/entry_text.h"
-#include "import/dictd/header_tag.h"
 #include "import/dictd/phrases.h"
+#include "import/dictd/word_builder.h"
 #include "import/headword_case.h"
-#include "import/label_reset.h"
 #include "platform/steps.h"
 #include "store/dictionary_writer.h"
 
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -70,160 +71,6 @@ QString entryText(const QByteArray& bytes, const IndexEntry& entry, const Import
              " line " + std::to_string(entry.line) + ") is not valid UTF-8");
     }
     return std::move(*text);
-}
-
-// The grammatical labels that every sense of an entry shows.
-struct SenseTypes {
-    QString wordType1;
-    QString wordType2;
-    QString wordType3;
-};
-
-void addSenses(std::vector<SenseRecord>& to, const std::vector<Sense>& senses,
-               const SenseTypes& types) {
-    for (const Sense& sense : senses) {
-        to.push_back({.number = static_cast<qint64>(to.size()) + 1,
-                      .wordType1 = types.wordType1,
-                      .wordType2 = types.wordType2,
-                      .wordType3 = types.wordType3,
-                      .context1 = sense.context,
-                      .meaning = sense.meaning});
-    }
-}
-
-// The gender and number of a headword go to its header line when all its entries agree
-// on them; entries that differ ("See" masculine and feminine) keep them in their
-// senses' labels, where each shows its own.
-std::optional<QString> sharedNotes(const std::vector<TagLabels>& tags) {
-    for (const TagLabels& tag : tags) {
-        if (tag.notes != tags.front().notes) {
-            return std::nullopt;
-        }
-    }
-    return tags.front().notes;
-}
-
-QString joinedNotes(const QString& a, const QString& b) {
-    return a.isEmpty() ? b : (b.isEmpty() ? a : a + u' ' + b);
-}
-
-// What the whole dictionary tells about each entry: its headwords' words, the labels
-// it writes on senses other than the first of an entry, and how its tags write genders.
-struct DictionaryTraits {
-    Vocabulary vocabulary;
-    importer::TextSet labels;
-    bool gendersAsLetters;
-    PhraseStarts phraseStarts = PhraseStarts::AfterFullStops;
-};
-
-// A dictionary lists phrases in its senses when at least one entry in this many has
-// one after a full stop.
-constexpr std::size_t kEntriesPerPhrase = 100;
-
-// The forms of the headword that its first sense gives in parentheses go to the header
-// line (PLURAL), not into that sense's labels.
-QString takeFormsNote(std::vector<Sense>& senses, const DictionaryTraits& traits) {
-    if (senses.empty() || senses.front().labels.isEmpty() ||
-        !isFormsNote(senses.front().labels.front(), traits.vocabulary, traits.labels)) {
-        return {};
-    }
-    Sense& first = senses.front();
-    const QString note = first.labels.takeFirst();
-    first.context = first.labels.join(QStringLiteral(", "));
-    return note;
-}
-
-// The entries of one headword as one word: their senses in order, each with the labels
-// of its own entry's tag, and the phrases they list as the word's multi-word entries.
-class WordBuilder {
-  public:
-    WordBuilder(const DictionaryTraits& traits, ImportCounts& counts)
-        : traits_(traits), counts_(counts) {}
-
-    WordRecord build(const QString& indexHeadword, const std::vector<const Entry*>& entries) {
-        WordRecord word;
-        word.headword.text = entries.front()->headword;
-        counts_.mergedEntries += static_cast<qint64>(entries.size()) - 1;
-        importer::TextMap<std::size_t> phraseIndex;  // by the text in lower case
-        std::vector<TagLabels> tags;
-        tags.reserve(entries.size());
-        for (const Entry* entry : entries) {
-            tags.push_back(labelsOfTag(entry->tag, traits_.gendersAsLetters));
-            noteUnlabelled(tags.back());
-        }
-        const std::optional<QString> notes = sharedNotes(tags);
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const Entry* entry = entries[i];
-            const TagLabels& tag = tags[i];
-            PhrasedSenses split = splitPhrases(indexHeadword, entry->senses, traits_.vocabulary,
-                                               traits_.phraseStarts);
-            if (i == 0) {
-                word.headword.special = tag.special;
-                word.headword.plural =
-                    joinedNotes(notes.value_or(QString()), takeFormsNote(split.own, traits_));
-            }
-            addSenses(word.headword.senses, split.own,
-                      notes ? SenseTypes{tag.senseType1, tag.senseType2, tag.senseType3}
-                            : SenseTypes{tag.wordType1, tag.wordType2, tag.wordType3});
-            for (const Phrase& phrase : split.phrases) {
-                const auto [known, added] =
-                    phraseIndex.try_emplace(phrase.text.toLower(), word.multiWordEntries.size());
-                if (added) {
-                    word.multiWordEntries.push_back({.text = phrase.text});
-                    ++counts_.phrases;
-                }
-                addSenses(word.multiWordEntries[known->second].senses, phrase.senses, {});
-            }
-        }
-        keepLabelsToTheirSenses(word);
-        return word;
-    }
-
-    QStringList unlabelledTags() const {
-        QStringList tags(unlabelled_.begin(), unlabelled_.end());
-        tags.sort();
-        return tags;
-    }
-
-  private:
-    void noteUnlabelled(const TagLabels& tag) {
-        if (!tag.unlabelled.isEmpty()) {
-            ++counts_.unlabelledTagEntries;
-            unlabelled_.insert(tag.unlabelled.begin(), tag.unlabelled.end());
-        }
-    }
-
-    const DictionaryTraits& traits_;
-    ImportCounts& counts_;
-    importer::TextSet unlabelled_;
-};
-
-DictionaryTraits traitsOf(Vocabulary vocabulary, const std::vector<QString>& headwords,
-                          const std::vector<Entry>& mapped) {
-    std::vector<QString> tags;
-    importer::TextSet labels;
-    for (const Entry& entry : mapped) {
-        if (!entry.tag.isEmpty()) {
-            tags.push_back(entry.tag);
-        }
-        for (std::size_t i = 1; i < entry.senses.size(); ++i) {
-            for (const QString& label : entry.senses[i].labels) {
-                labels.insert(label);
-            }
-        }
-    }
-    DictionaryTraits traits{std::move(vocabulary), std::move(labels), writesGendersAsLetters(tags)};
-    std::vector<char> listsPhrases(mapped.size());
-    importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
-        listsPhrases[i] = !splitPhrases(headwords[i], mapped[i].senses, traits.vocabulary,
-                                        PhraseStarts::AfterFullStops)
-                               .phrases.empty();
-    });
-    const auto phrased = static_cast<std::size_t>(std::ranges::count(listsPhrases, char{1}));
-    if (phrased > 0 && phrased * kEntriesPerPhrase >= mapped.size()) {
-        traits.phraseStarts = PhraseStarts::Anywhere;
-    }
-    return traits;
 }
 
 // The entries of each headword as shown, in the order of their first one: "Çay" (a
@@ -394,6 +241,70 @@ QStringList filesOf(const QStringList& named) {
     return {named.front(), data};
 }
 
+// The words are built on the conversion threads a block at a time, and written here in
+// order: enough words a block that a thread's start costs little beside them.
+constexpr std::size_t kWordsABlock = 512;
+
+// A block of words as they are written, and what building them counted.
+struct BuiltWords {
+    std::size_t covered = 0;  // the dictionary's words the block was built from
+    std::vector<WordRecord> words{};
+    ImportCounts counts{};
+    importer::TextSet unlabelledTags{};
+};
+
+// What every block of words is built from; read, never changed, by the threads.
+struct WordSources {
+    const EntriesByWord& words;
+    const std::vector<QString>& headwords;
+    const std::vector<Entry>& mapped;
+    const DictionaryTraits& traits;
+    const HeadwordCase& headwordCase;
+};
+
+// Builds the words from `first` to `end`: their headwords as stored, their control
+// characters removed, a word or an entry whose headword holds one left out.
+BuiltWords buildWords(const WordSources& sources, std::size_t first, std::size_t end) {
+    BuiltWords built{.covered = end - first};
+    built.words.reserve(end - first);
+    ImportCounts& counts = built.counts;
+    WordBuilder builder(sources.traits, counts);
+    std::vector<const Entry*> ofWord;
+    for (std::size_t k = first; k < end; ++k) {
+        const std::span<const std::size_t> word = sources.words.entriesOf(k);
+        ofWord.clear();
+        for (const std::size_t i : word) {
+            ofWord.push_back(&sources.mapped[i]);
+        }
+        WordRecord record = builder.build(sources.headwords[word.front()], ofWord);
+        record.headword.text = sources.headwordCase.stored(record.headword.text);
+        if (holdsControlCharacter(record.headword.text)) {
+            ++counts.controls.headwordsLeftOut;
+            continue;
+        }
+        counts.controls.removed += removeControlCharacters(record.headword);
+        std::erase_if(record.multiWordEntries, [&](const EntryRecord& entry) {
+            const bool leftOut = holdsControlCharacter(entry.text);
+            counts.controls.headwordsLeftOut += leftOut ? 1 : 0;
+            return leftOut;
+        });
+        for (EntryRecord& entry : record.multiWordEntries) {
+            counts.controls.removed += removeControlCharacters(entry);
+        }
+        built.words.push_back(std::move(record));
+    }
+    built.unlabelledTags = builder.unlabelledTags();
+    return built;
+}
+
+void addCounts(ImportCounts& total, const BuiltWords& block) {
+    total.mergedEntries += block.counts.mergedEntries;
+    total.phrases += block.counts.phrases;
+    total.unlabelledTagEntries += block.counts.unlabelledTagEntries;
+    total.controls.headwordsLeftOut += block.counts.controls.headwordsLeftOut;
+    total.controls.removed += block.counts.controls.removed;
+}
+
 importer::ImportSummary convert(const QStringList& files, const importer::ConvertOptions& options,
                                 DictionaryWriter& writer, importer::ImportProgress& progress) {
     return summaryOf(
@@ -457,7 +368,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     auto vocabulary = std::async(std::launch::async | std::launch::deferred,
                                  [&] { return Vocabulary(headwords); });
     std::vector<Entry> mapped(headwords.size());
-    ImportCounts counts;
+    ImportCounts counts{};
     const std::vector<std::size_t> order = importer::offsetOrder(entries);
     for (std::size_t start = 0; start < order.size();) {
         // A block of entries is read in order, then its texts mapped on every core.
@@ -491,39 +402,35 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     const HeadwordCase headwordCase(headwords, caseRules);
     const EntriesByWord words = grouping.get();
 
-    WordBuilder builder(traits, counts);
-    const auto total = static_cast<qint64>(words.words());
-    for (qint64 done = 0; done < total; ++done) {
-        const std::span<const std::size_t> word = words.entriesOf(static_cast<std::size_t>(done));
-        std::vector<const Entry*> ofWord;
-        ofWord.reserve(word.size());
-        for (const std::size_t i : word) {
-            ofWord.push_back(&mapped[i]);
+    // The words are built on other threads while this one writes them, in order.
+    const WordSources sources{words, headwords, mapped, traits, headwordCase};
+    importer::TextSet unlabelledTags{};
+    const std::size_t total = words.words();
+    std::size_t done = 0;
+    const auto write = [&](BuiltWords block) {
+        addCounts(counts, block);
+        unlabelledTags.insert(block.unlabelledTags.begin(), block.unlabelledTags.end());
+        for (WordRecord& word : block.words) {
+            writer.addWord(std::move(word));
         }
-        WordRecord record = builder.build(headwords[word.front()], ofWord);
-        record.headword.text = headwordCase.stored(record.headword.text);
-        if (holdsControlCharacter(record.headword.text)) {
-            ++counts.controls.headwordsLeftOut;
-        } else {
-            counts.controls.removed += removeControlCharacters(record.headword);
-            std::erase_if(record.multiWordEntries, [&](const EntryRecord& entry) {
-                const bool leftOut = holdsControlCharacter(entry.text);
-                counts.controls.headwordsLeftOut += leftOut ? 1 : 0;
-                return leftOut;
-            });
-            for (EntryRecord& entry : record.multiWordEntries) {
-                counts.controls.removed += removeControlCharacters(entry);
-            }
-            writer.addWord(std::move(record));
-        }
-        progress.entries(done + 1, total);
+        done += block.covered;
+        progress.entries(static_cast<qint64>(done), static_cast<qint64>(total));
+    };
+    importer::BlocksInOrder<BuiltWords> blocks(importer::conversionThreads(),
+                                               std::numeric_limits<qint64>::max());
+    for (std::size_t first = 0; first < total; first += kWordsABlock) {
+        blocks.makeRoom(0, write);
+        const std::size_t end = std::min(total, first + kWordsABlock);
+        blocks.start(0, [&sources, first, end] { return buildWords(sources, first, end); });
     }
+    blocks.finish(write);
     if (info) {
         writer.setInfo(*info);
     }
     counts.words = writer.wordCount();
     counts.senses = writer.senseCount();
-    counts.unlabelledTags = builder.unlabelledTags();
+    counts.unlabelledTags = QStringList(unlabelledTags.begin(), unlabelledTags.end());
+    counts.unlabelledTags.sort();
     return counts;
 }
 
