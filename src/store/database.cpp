@@ -245,7 +245,7 @@ void ResultSet::stepToNextRow() {
         ++keptRow_;
         onRow_ = keptRow_ < keptRows_.size();
     } else {
-        onRow_ = false;
+        onRow_ = false;  // a step that fails leaves the set on no row
         onRow_ = check(run_.step(), sqlite3_db_handle(statement)) == SQLITE_ROW;
     }
     if (onRow_) {
