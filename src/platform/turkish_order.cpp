@@ -8,6 +8,7 @@
 #include <unicode/ustring.h>
 
 #include <limits>
+#include <new>
 
 namespace kelamor {
 
@@ -61,6 +62,14 @@ std::optional<int> TurkishOrder::compareUtf8(std::string_view a, std::string_vie
         return std::nullopt;
     }
     return sign(result);
+}
+
+bool TurkishOrder::sortsBeforeUtf8(std::string_view a, std::string_view b) const {
+    const std::optional<int> sign = compareUtf8(a, b);
+    if (!sign) {
+        throw std::bad_alloc();
+    }
+    return *sign < 0;
 }
 
 QByteArray TurkishOrder::sortKey(QStringView text) const {

@@ -89,27 +89,34 @@ struct ComparedPair {
     const char* what;
     QString a;
     QString b;
-    std::optional<int> withoutMemory;
+    int order;         // what the comparison gives with memory
+    bool needsMemory;  // whether ICU needs memory of its own to compare them
 };
 
 TEST(IcuOutOfMemory, AComparisonThatNeedsMemoryGivesNoOrder) {
     const TurkishOrder order;
     const ComparedPair pairs[] = {
-        {"case apart, Cyrillic", kCapitalised, kLowerCase, std::nullopt},
-        {"case apart, Greek", u"Α"_s + repeated(u"α", 60), repeated(u"α", 61), std::nullopt},
-        {"decomposed and composed", repeated(u"e\u0301", 60), repeated(u"é", 60), std::nullopt},
-        // What ICU compares without memory still compares.
-        {"Turkish letters", u"Ç"_s + repeated(u"ış", 200), u"ç"_s + repeated(u"ış", 200), 0},
-        {"unlike at once", u"а"_s + repeated(u"д", 100), u"б"_s + repeated(u"д", 100), -1},
-        {"short", u"Дд"_s, u"дд"_s, 0},
+        {"case apart, Cyrillic", kCapitalised, kLowerCase, 0, true},
+        {"case apart, Greek", u"Α"_s + repeated(u"α", 60), repeated(u"α", 61), 0, true},
+        {"decomposed and composed", repeated(u"e\u0301", 60), repeated(u"é", 60), 0, true},
+        {"Turkish letters", u"Ç"_s + repeated(u"ış", 200), u"ç"_s + repeated(u"ış", 200), 0, false},
+        {"unlike at once", u"а"_s + repeated(u"д", 100), u"б"_s + repeated(u"д", 100), -1, false},
+        {"short", u"Дд"_s, u"дд"_s, 0, false},
     };
     for (const ComparedPair& pair : pairs) {
         const std::string a = pair.a.toStdString();
         const std::string b = pair.b.toStdString();
-        EXPECT_EQ(order.compareUtf8(a, b), pair.withoutMemory.has_value() ? *pair.withoutMemory : 0)
-            << pair.what << ", with memory";
+        EXPECT_EQ(order.compareUtf8(a, b), pair.order) << pair.what << ", with memory";
         const IcuOutOfMemory outOfMemory;
-        EXPECT_EQ(order.compareUtf8(a, b), pair.withoutMemory) << pair.what;
+        EXPECT_EQ(order.compareUtf8(a, b),
+                  pair.needsMemory ? std::nullopt : std::optional<int>(pair.order))
+            << pair.what;
+        // The program's own sorts take no order from a comparison that was not made.
+        if (pair.needsMemory) {
+            EXPECT_THROW(order.sortsBeforeUtf8(a, b), std::bad_alloc) << pair.what;
+        } else {
+            EXPECT_EQ(order.sortsBeforeUtf8(a, b), pair.order < 0) << pair.what;
+        }
     }
 }
 

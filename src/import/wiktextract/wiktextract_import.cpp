@@ -14,8 +14,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <new>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -109,13 +107,7 @@ class WordTable {
             if (at(a).parent != at(b).parent) {
                 return at(at(a).parent).wordId < at(at(b).parent).wordId;
             }
-            // A comparison that ICU could not make would leave the order inconsistent,
-            // which no sort may be given: it is the import's running out of memory.
-            const std::optional<int> sign = order.compareUtf8(at(a).text, at(b).text);
-            if (!sign) {
-                throw std::bad_alloc();
-            }
-            return *sign < 0;
+            return order.sortsBeforeUtf8(at(a).text, at(b).text);
         });
         qint32 multNo = 0;
         qint32 lastParent = -1;
