@@ -8,6 +8,7 @@
 #include <unicode/ustring.h>
 
 #include <limits>
+#include <new>
 
 namespace kelamor {
 
@@ -52,16 +53,23 @@ int TurkishOrder::compare(QStringView a, QStringView b) const {
         ucol_strcoll(collator_.get(), utf16(a), length32(a.size()), utf16(b), length32(b.size())));
 }
 
-int TurkishOrder::compareUtf8(std::string_view a, std::string_view b) const {
+std::optional<int> TurkishOrder::compareUtf8(std::string_view a, std::string_view b) const {
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult result =
         ucol_strcollUTF8(collator_.get(), a.data(), length32(static_cast<qsizetype>(a.size())),
                          b.data(), length32(static_cast<qsizetype>(b.size())), &status);
     if (U_FAILURE(status)) {
-        // Only a broken collator fails here; byte order keeps the comparison total.
-        return a < b ? -1 : a == b ? 0 : 1;
+        return std::nullopt;
     }
     return sign(result);
+}
+
+bool TurkishOrder::sortsBeforeUtf8(std::string_view a, std::string_view b) const {
+    const std::optional<int> sign = compareUtf8(a, b);
+    if (!sign) {
+        throw std::bad_alloc();
+    }
+    return *sign < 0;
 }
 
 QByteArray TurkishOrder::sortKey(QStringView text) const {

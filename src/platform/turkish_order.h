@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 struct UCollator;
@@ -24,7 +25,14 @@ class TurkishOrder {
     // Negative, zero or positive as a sorts before, with or after b.
     int compare(QStringView a, QStringView b) const;
     // The same for UTF-8 bytes; invalid sequences compare as replacement characters.
-    int compareUtf8(std::string_view a, std::string_view b) const;
+    // Nothing when ICU could not compare them: it fails only for want of memory, which
+    // it asks for when two texts agree past their common beginning for more than some 40
+    // letters (case or accents apart) outside the Latin letters it compares without.
+    std::optional<int> compareUtf8(std::string_view a, std::string_view b) const;
+    // Whether a sorts before b, for the program's own sorts: raises std::bad_alloc where
+    // compareUtf8 gives nothing, since no sort may be given an order that contradicts
+    // itself.
+    bool sortsBeforeUtf8(std::string_view a, std::string_view b) const;
     // Bytes whose plain byte order is the Turkish order of the texts.
     QByteArray sortKey(QStringView text) const;
 

@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <concepts>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -68,6 +70,20 @@ StatementHandle prepare(sqlite3* db, std::string_view sql) {
     return statement;
 }
 
+// Runs one call into the engine that may compare texts in Turkish order, and gives its
+// return code. A comparison that failed in it left the call's work out of that order (a
+// row passed over or listed out of place, an index sorted wrong): the call then fails as
+// it would had the engine itself run out of memory.
+template <std::invocable Call>
+int comparing(const CollationFailures& failures, Call&& call) {
+    const std::uint64_t before = failures.count();
+    const int rc = std::forward<Call>(call)();
+    if (failures.count() != before) {
+        fail(sqlite3_errstr(SQLITE_NOMEM));
+    }
+    return rc;
+}
+
 }  // namespace
 
 // ---- the statement of a query ----
@@ -76,8 +92,11 @@ StatementHandle prepare(sqlite3* db, std::string_view sql) {
 // read of the run before it; the sets of older runs then find the statement taken.
 class QueryStatement {
   public:
-    QueryStatement(std::weak_ptr<sqlite3> connection, StatementHandle statement)
-        : connection_(std::move(connection)), statement_(std::move(statement)) {}
+    QueryStatement(std::weak_ptr<sqlite3> connection, StatementHandle statement,
+                   std::shared_ptr<const CollationFailures> collationFailures)
+        : connection_(std::move(connection)),
+          statement_(std::move(statement)),
+          collationFailures_(std::move(collationFailures)) {}
 
     // A new run, with no values bound yet; fails when the connection has been closed.
     quint64 begin() {
@@ -92,6 +111,12 @@ class QueryStatement {
     // The statement while `run` has it, else none.
     sqlite3_stmt* statementOf(quint64 run) const {
         return run != 0 && run == current_ ? statement_.get() : nullptr;
+    }
+
+    // Steps the statement for `run`, which must have it.
+    int step(quint64 run) const {
+        sqlite3_stmt* statement = statementOf(run);
+        return comparing(*collationFailures_, [&] { return sqlite3_step(statement); });
     }
 
     // Ends `run`, if it still has the statement.
@@ -111,6 +136,7 @@ class QueryStatement {
 
     std::weak_ptr<sqlite3> connection_;
     StatementHandle statement_;
+    std::shared_ptr<const CollationFailures> collationFailures_;
     quint64 runs_ = 0;
     quint64 current_ = 0;  // 0: no run has it
 };
@@ -174,6 +200,10 @@ sqlite3_stmt* ResultSet::Run::statement() const {
     return query_ ? query_->statementOf(number_) : nullptr;
 }
 
+int ResultSet::Run::step() const {
+    return query_->step(number_);
+}
+
 void ResultSet::Run::end() {
     if (query_) {
         query_->end(number_);
@@ -216,12 +246,8 @@ void ResultSet::stepToNextRow() {
         ++keptRow_;
         onRow_ = keptRow_ < keptRows_.size();
     } else {
-        const int rc = sqlite3_step(statement);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            onRow_ = false;
-            check(rc, sqlite3_db_handle(statement));
-        }
-        onRow_ = rc == SQLITE_ROW;
+        onRow_ = false;  // a step that fails leaves the set on no row
+        onRow_ = check(run_.step(), sqlite3_db_handle(statement)) == SQLITE_ROW;
     }
     if (onRow_) {
         ++rowsSeen_;
@@ -352,8 +378,9 @@ WriteStatement::WriteStatement(WriteStatement&&) noexcept = default;
 WriteStatement& WriteStatement::operator=(WriteStatement&&) noexcept = default;
 WriteStatement::~WriteStatement() = default;
 
-WriteStatement::WriteStatement(StatementHandle statement, sqlite3* db)
-    : statement_(std::move(statement)), db_(db) {}
+WriteStatement::WriteStatement(StatementHandle statement, sqlite3* db,
+                               std::shared_ptr<const CollationFailures> collationFailures)
+    : statement_(std::move(statement)), db_(db), collationFailures_(std::move(collationFailures)) {}
 
 void WriteStatement::run(std::initializer_list<DictionaryValue> values) {
     run(std::span<const DictionaryValue>(values.begin(), values.size()));
@@ -395,7 +422,7 @@ void WriteStatement::run(const EncodedValues& values, std::size_t first, std::si
         check(rc, db_);
         ++index;
     }
-    check(sqlite3_step(statement), db_);
+    check(comparing(*collationFailures_, [&] { return sqlite3_step(statement); }), db_);
 }
 
 // ---- EncodedValues ----
@@ -520,7 +547,7 @@ Database Database::openWithFlags(const QString& path, int flags, bool immutable)
     // text CÜMLE. The schema of a file (its DDL) may still use such literals.
     check(sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr), raw);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    registerTurkishCollation(raw);
+    database.collationFailures_ = registerTurkishCollation(raw);
     registerValueTextFunction(raw);
     if (readOnly) {
         // Sorting and distinct work stays in memory: no temporary files anywhere.
@@ -558,7 +585,8 @@ void Database::stopWhen(const std::atomic<bool>& stop) const {
 }
 
 Query Database::prepareQuery(std::string_view sql) const {
-    return Query(std::make_shared<QueryStatement>(db_, prepare(connection(), sql)));
+    return Query(
+        std::make_shared<QueryStatement>(db_, prepare(connection(), sql), collationFailures_));
 }
 
 ResultSet Database::openResultSet(std::string_view sql,
@@ -584,7 +612,8 @@ void Database::forEachRow(std::string_view sql, std::initializer_list<QString> p
     bindValues(statement.get(), values);
     const int columns = sqlite3_column_count(statement.get());
     std::vector<std::string_view> cells(static_cast<std::size_t>(columns));
-    while (check(sqlite3_step(statement.get()), db) == SQLITE_ROW) {
+    const auto step = [&] { return sqlite3_step(statement.get()); };
+    while (check(comparing(*collationFailures_, step), db) == SQLITE_ROW) {
         for (int column = 0; column < columns; ++column) {
             const auto* text =
                 reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
@@ -608,16 +637,20 @@ ReadTransaction Database::beginRead() const {
 
 WriteStatement Database::prepareWrite(std::string_view sql) const {
     sqlite3* db = connection();
-    return WriteStatement(prepare(db, sql), db);
+    return WriteStatement(prepare(db, sql), db, collationFailures_);
 }
 
 void Database::execute(const std::string& sql) const {
     sqlite3* db = connection();
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    const std::unique_ptr<char, decltype(&sqlite3_free)> owned(message, &sqlite3_free);
+    std::unique_ptr<char, decltype(&sqlite3_free)> message(nullptr, &sqlite3_free);
+    const int rc = comparing(*collationFailures_, [&] {
+        char* text = nullptr;
+        const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &text);
+        message.reset(text);
+        return result;
+    });
     if (rc != SQLITE_OK) {
-        fail(message != nullptr ? message : sqlite3_errstr(rc));
+        fail(message ? message.get() : sqlite3_errstr(rc));
     }
 }
 
@@ -635,6 +668,11 @@ QString Database::declaredType(std::string_view table, std::string_view column) 
 void Database::close() {
     connection();
     db_.reset();
+    collationFailures_.reset();
+}
+
+bool Database::outOfMemory() const {
+    return db_ && (engineOutOfMemory(db_.get()) || collationFailures_->count() > 0);
 }
 
 }  // namespace kelamor

@@ -41,6 +41,7 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // The one statement of a query and the run that has it; a detail of database.cpp.
 class QueryStatement;
+class CollationFailures;
 
 class ResultSet {
   public:
@@ -85,6 +86,8 @@ class ResultSet {
 
         // The statement, or none when the run has ended or a newer one has begun.
         sqlite3_stmt* statement() const;
+        // Steps the statement, which the run must have; see sqlite3_step.
+        int step() const;
         void end();
 
       private:
@@ -200,10 +203,12 @@ class WriteStatement {
 
   private:
     friend class Database;
-    WriteStatement(StatementHandle statement, sqlite3* db);
+    WriteStatement(StatementHandle statement, sqlite3* db,
+                   std::shared_ptr<const CollationFailures> collationFailures);
 
     StatementHandle statement_;
     sqlite3* db_ = nullptr;
+    std::shared_ptr<const CollationFailures> collationFailures_;
     EncodedValues row_;  // the values of a run given as DictionaryValues
 };
 
@@ -247,8 +252,10 @@ class Database {
     // Releases the file; closing a closed handle fails.
     void close();
     // Whether the last of the engine's failures on the connection was for want of
-    // memory, which a writer reports as the program's own memory failure.
-    bool outOfMemory() const { return db_ && engineOutOfMemory(db_.get()); }
+    // memory, or any comparison in Turkish order failed so (which fails its statement as
+    // the engine's own running out of memory does): a writer reports either as the
+    // program's own memory failure.
+    bool outOfMemory() const;
 
   private:
     static Database openWithFlags(const QString& path, int flags, bool immutable);
@@ -258,6 +265,9 @@ class Database {
     // statement once it is closed. Closing a connection whose statements are still
     // prepared leaves it to be freed with the last of them.
     std::shared_ptr<sqlite3> db_;
+    // The connection's comparisons in Turkish order that failed; every statement of the
+    // connection fails a step in which one did.
+    std::shared_ptr<const CollationFailures> collationFailures_;
 };
 
 }  // namespace kelamor

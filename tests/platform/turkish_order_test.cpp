@@ -26,7 +26,7 @@ TEST(TurkishOrder, SortsByTheTurkishAlphabet) {
         const QString b = QString::fromUtf16(after);
         EXPECT_LT(order.compare(a, b), 0) << a.toStdString() << " < " << b.toStdString();
         EXPECT_GT(order.compare(b, a), 0) << b.toStdString() << " > " << a.toStdString();
-        EXPECT_LT(order.compareUtf8(a.toStdString(), b.toStdString()), 0) << a.toStdString();
+        EXPECT_EQ(order.compareUtf8(a.toStdString(), b.toStdString()), -1) << a.toStdString();
         EXPECT_LT(order.sortKey(a), order.sortKey(b)) << a.toStdString();
     }
 }
@@ -43,7 +43,7 @@ TEST(TurkishOrder, InvalidUtf8StillComparesTotally) {
     const TurkishOrder order;
     const std::string broken = "a\xff\xfe";
     EXPECT_EQ(order.compareUtf8(broken, broken), 0);
-    EXPECT_NE(order.compareUtf8(broken, "b"), 0);
+    EXPECT_EQ(order.compareUtf8(broken, "b"), -1);
 }
 
 TEST(TurkishOrder, PrefixFindFollowsTurkishCase) {

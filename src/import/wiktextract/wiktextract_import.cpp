@@ -107,7 +107,7 @@ class WordTable {
             if (at(a).parent != at(b).parent) {
                 return at(at(a).parent).wordId < at(at(b).parent).wordId;
             }
-            return order.compareUtf8(at(a).text, at(b).text) < 0;
+            return order.sortsBeforeUtf8(at(a).text, at(b).text);
         });
         qint32 multNo = 0;
         qint32 lastParent = -1;
