@@ -419,13 +419,37 @@ void WriteStatement::run(const EncodedValues& values, std::size_t first, std::si
                 }
             },
             value);
-        check(rc, db_);
+        if (rc != SQLITE_OK) {
+            check(rc, db_);
+        }
         ++index;
     }
     check(comparing(*collationFailures_, [&] { return sqlite3_step(statement); }), db_);
 }
 
 // ---- EncodedValues ----
+
+namespace {
+
+// Writes the text in UTF-8 at `out`, and returns the end. Most texts of a dictionary
+// are short and ASCII, and so encoded by a copy in line; where a text leaves ASCII, the
+// rest goes to Qt's encoder, which costs more to set up than a short text costs to copy.
+char* encodeUtf8(QStringView text, char* out) {
+    const char16_t* const units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype ascii = 0;
+    while (ascii < size && units[ascii] < 0x80) {
+        out[ascii] = static_cast<char>(units[ascii]);
+        ++ascii;
+    }
+    if (ascii == size) {
+        return out + size;
+    }
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return encoder.appendToBuffer(out + ascii, text.sliced(ascii));
+}
+
+}  // namespace
 
 void EncodedValues::add(BorrowedValue value) {
     std::visit(
@@ -438,10 +462,8 @@ void EncodedValues::add(BorrowedValue value) {
                 if (texts_.size() < used_ + most + 1) {
                     texts_.resize(std::max(2 * texts_.size(), used_ + most + 1));
                 }
-                QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
                 char* const start = texts_.data() + used_;
-                const auto length =
-                    static_cast<std::size_t>(encoder.appendToBuffer(start, payload) - start);
+                const auto length = static_cast<std::size_t>(encodeUtf8(payload, start) - start);
                 values_.emplace_back(Text{used_, length});
                 used_ += length;
             } else {

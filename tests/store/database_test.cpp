@@ -219,5 +219,33 @@ TEST(WriteStatement, RunsOnceForEachSetOfValues) {
     EXPECT_EQ(rows.value("N"), DictionaryValue::number(2.5));
 }
 
+// Texts go in as written, whether ASCII, Turkish letters, letters past the first plane,
+// or ASCII that leaves ASCII only at its end; the empty text stays a text, not Null.
+TEST(WriteStatement, WritesEveryTextAsGiven) {
+    const QStringList texts{u""_s,
+                            u"a"_s,
+                            u"söz"_s,
+                            u"İğneada ılık"_s,
+                            u"nota 𝄞 anahtarı"_s,
+                            QString(1000, u'a') + u"ş"_s,
+                            u"ş"_s + QString(1000, u'a')};
+    const auto fixture = FixtureDictionary::fromSql(QStringLiteral("CREATE TABLE T (V, N)"));
+    {
+        const Database database = Database::openForWriting(fixture.path());
+        WriteStatement insert = database.prepareWrite("INSERT INTO T VALUES (?1, ?2)");
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            insert.run({DictionaryValue::text(texts[i]), DictionaryValue::integer(i)});
+        }
+    }
+    const Database database = Database::openReadOnly(fixture.path());
+    ResultSet rows =
+        database.openResultSet("SELECT V, length(CAST(V AS BLOB)) B FROM T ORDER BY N", {});
+    for (const QString& text : texts) {
+        EXPECT_EQ(rows.value("V"), DictionaryValue::text(text));
+        EXPECT_EQ(rows.value("B"), DictionaryValue::integer(text.toUtf8().size()));
+        rows.moveNext();
+    }
+}
+
 }  // namespace
 }  // namespace kelamor

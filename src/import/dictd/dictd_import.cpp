@@ -253,11 +253,14 @@ struct BuiltWords {
     importer::TextSet unlabelledTags{};
 };
 
-// What every block of words is built from; read, never changed, by the threads.
+// What every block of words is built from. A block owns the entries of its words and
+// their headwords, and frees them once it has built its words: on the building threads,
+// freeing millions of small blocks costs no more than it costs there, where at the
+// end it would hold up the writing for half a second.
 struct WordSources {
     const EntriesByWord& words;
-    const std::vector<QString>& headwords;
-    const std::vector<Entry>& mapped;
+    std::vector<QString>& headwords;
+    std::vector<Entry>& mapped;
     const DictionaryTraits& traits;
     const HeadwordCase& headwordCase;
 };
@@ -277,6 +280,10 @@ BuiltWords buildWords(const WordSources& sources, std::size_t first, std::size_t
             ofWord.push_back(&sources.mapped[i]);
         }
         WordRecord record = builder.build(sources.headwords[word.front()], ofWord);
+        for (const std::size_t i : word) {
+            sources.mapped[i] = {};
+            sources.headwords[i] = QString();
+        }
         record.headword.text = sources.headwordCase.stored(record.headword.text);
         if (holdsControlCharacter(record.headword.text)) {
             ++counts.controls.headwordsLeftOut;
