@@ -589,6 +589,12 @@ Database Database::openForWriting(const QString& path) {
                          false);
 }
 
+Database Database::openTemporary() {
+    // An empty name is the engine's own temporary database.
+    return openWithFlags(QString(),
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, false);
+}
+
 sqlite3* Database::connection() const {
     if (!db_) {
         fail("the database is not open");

@@ -225,6 +225,9 @@ class Database {
     static Database openReadOnly(const QString& path);
     // Opens or creates a file for writing; for the tools that build dictionaries.
     static Database openForWriting(const QString& path);
+    // Opens a private database of the writer's own, in a file of the temporary folder
+    // that the engine deletes as it makes it: nothing of it outlives the connection.
+    static Database openTemporary();
     bool isOpen() const { return db_ != nullptr; }
 
     // Prepares a query to run many times. Fails with the engine's message.

@@ -5,7 +5,9 @@
 #include "platform/steps.h"
 #include "store/database.h"
 #include "store/hand_off_queue.h"
+#include "store/row_batches.h"
 #include "store/schema_sql.h"
+#include "store/sense_spool.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,10 +107,6 @@ bool renameWithoutReplacing(const QString& from, const QString& to) {
         return false;
     }
     return ::rename(source.constData(), target.constData()) == 0;
-}
-
-BorrowedValue textOrNull(const QString& text) {
-    return text.isEmpty() ? BorrowedValue() : BorrowedValue(QStringView(text));
 }
 
 constexpr char kTemporarySuffix[] = ".partial";
@@ -211,78 +209,12 @@ struct WordJob {
     WordRecord word;
     QString wordId;
 };
-template <std::size_t Columns>
-using GivenRow = std::array<DictionaryValue, Columns>;
-using WriteJob = std::variant<WordJob, GivenRow<8>, GivenRow<12>, GivenRow<3>>;
-
-// A row as it goes into its table: values borrowed from a job for as long as it is added.
-template <std::size_t Columns>
-using Row = std::array<BorrowedValue, Columns>;
-using EntryRow = Row<8>;
-using SenseRow = Row<12>;
-using FormRow = Row<3>;
-
-template <std::size_t N>
-std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values) {
-    std::array<DictionaryValue, N> row;
-    std::copy(values.begin(), values.end(), row.begin());
-    return row;
-}
-
-// Rows of one table, written many to a statement: a run of a statement costs the engine
-// about as much again as the row it writes, and an import writes millions. A batch goes
-// in once it is full, what is left of one at flush(), a row at a time; the rows keep the
-// order they were added in, and so their rowids.
-template <std::size_t kColumns>
-class BatchedInsert {
-  public:
-    BatchedInsert(const Database& database, const std::string& tableAndColumns)
-        : oneRow_(database.prepareWrite(sqlFor(tableAndColumns, 1))),
-          fullBatch_(database.prepareWrite(sqlFor(tableAndColumns, kRowsABatch))) {}
-
-    // A row of borrowed values, or one as it was given.
-    template <class Value>
-    void add(const std::array<Value, kColumns>& row) {
-        for (const Value& value : row) {
-            pending_.add(value);
-        }
-        if (pending_.size() == kColumns * kRowsABatch) {
-            fullBatch_.run(pending_, 0, pending_.size());
-            pending_.clear();
-        }
-    }
-
-    void flush() {
-        for (std::size_t at = 0; at < pending_.size(); at += kColumns) {
-            oneRow_.run(pending_, at, kColumns);
-        }
-        pending_.clear();
-    }
-
-  private:
-    static std::string sqlFor(const std::string& tableAndColumns, std::size_t rows) {
-        std::string row = "(?";
-        for (std::size_t column = 1; column < kColumns; ++column) {
-            row += ", ?";
-        }
-        row += ')';
-        std::string sql = "INSERT INTO " + tableAndColumns + " VALUES " + row;
-        for (std::size_t more = 1; more < rows; ++more) {
-            sql += ", " + row;
-        }
-        return sql;
-    }
-
-    // Past about 16 rows a batch the engine's cost of a row hardly falls any more.
-    static constexpr std::size_t kRowsABatch = 16;
-    WriteStatement oneRow_;
-    WriteStatement fullBatch_;
-    EncodedValues pending_;
-};
-
+using WriteJob = std::variant<WordJob, GivenRow<8>, GivenRow<3>>;
 // How many jobs may wait for the database: enough to keep its thread busy while the
 // importer makes the next words, few enough to hold little memory.
 constexpr std::size_t kWaitingJobs = 512;
+// Jobs are handed over many at a time, for one lock of the queue.
+constexpr std::size_t kJobsHandedOver = 64;
 
 constexpr char kNoRowTables[] = "a file of another layout has no rows of the dictionary's tables";
 
@@ -298,52 +230,75 @@ class DictionaryWriter::File {
         writing([&] { start(layout); });
     }
 
-    // Hands the job to the writing thread; raises the failure of an earlier job.
+    // Hands the word to the writing thread, its senses to the spool's; raises the
+    // failure of an earlier job.
+    void putWord(WordRecord word, const QString& wordId) {
+        WordSenses senses{
+            .wordId = wordId, .headword = std::move(word.headword.senses), .multiWordEntries = {}};
+        if (!word.multiWordEntries.empty()) {
+            senses.multiWordEntries.reserve(word.multiWordEntries.size());
+            for (EntryRecord& entry : word.multiWordEntries) {
+                senses.multiWordEntries.push_back(std::move(entry.senses));
+            }
+        }
+        put(WordJob{std::move(word), wordId});
+        spool_->put(std::move(senses));
+    }
     void put(WriteJob job) {
         if (!entries_) {
             fail(kNoRowTables);
         }
-        queue_.put(std::move(job));
+        gathered_.push_back(std::move(job));
+        if (gathered_.size() == kJobsHandedOver) {
+            queue_.putAll(gathered_);
+        }
     }
-    // Returns once every job is written; raises the failure of one that was not. Every
-    // other use of the connection comes after it. The rows left in batches go in here,
-    // not whenever the queue runs dry: then the statements run in an order that the
-    // rows alone decide, and the same input gives the same file, page for page.
+    void put(GivenRow<12> row) {
+        if (!spool_) {
+            fail(kNoRowTables);
+        }
+        spool_->put(std::move(row));
+    }
+
+    // Returns once every row handed over is in the file; raises the failure of one
+    // that is not. Every other use of the connection comes after it. The rows left in
+    // batches go in here, not whenever the queue runs dry: then the statements run in
+    // an order that the rows alone decide, and the same input gives the same file,
+    // page for page.
     void waitForRows() {
+        queue_.putAll(gathered_);
         queue_.wait();
         writing([&] {
             flush(entries_);
-            flush(senses_);
             flush(forms_);
         });
+        if (spool_ && spool_->waitForRows()) {
+            // The spool's connection writes the file while this one holds no
+            // transaction; nothing is in the file until the end all the same.
+            writing([&] { database_.execute("COMMIT"); });
+            spool_->moveInto(temporary_.path);
+            writing([&] { database_.execute("BEGIN"); });
+        }
     }
 
     const QString& temporaryPath() const { return temporary_.path; }
 
-    // Runs an operation of the engine on the file; its failure ("database or disk is
-    // full") names the file the user asked for. The engine's running out of memory is
-    // the import's, and is reported as such.
+    // Runs an operation of the engine on the file, its failure in the user's terms.
     template <std::invocable F>
     void writing(F&& f) const {
-        if (const std::optional<StepFailed> failure = failureOf(std::forward<F>(f))) {
-            if (database_.outOfMemory()) {
-                throw std::bad_alloc();
-            }
-            fail("cannot write " + quoted(destination_) + ": " + failure->what());
-        }
+        writingTo(database_, destination_, std::forward<F>(f));
     }
 
     const Database& database() const { return database_; }
 
     BatchedInsert<8>& entries() { return statement(entries_); }
-    BatchedInsert<12>& senses() { return statement(senses_); }
     BatchedInsert<3>& forms() { return statement(forms_); }
 
     void finish(ExistingFile existing) {
         waitForRows();
+        spool_.reset();
         writing([&] {
             entries_.reset();
-            senses_.reset();
             forms_.reset();
             sortIndexesInRuns();
             for (const std::string& index : indexes_) {
@@ -386,11 +341,8 @@ class DictionaryWriter::File {
             entries_.emplace(database_,
                              "WORDMULT (HEAD_MULT, WORD_ID, MULT_NO, SUFFIX, LANGUAGE1, PRE_MULT, "
                              "PLURAL, SPECIAL)");
-            senses_.emplace(database_,
-                            "SENSES (WORD_ID, MULT_NO, SENSE_NO, WORD_TYPE1, WORD_TYPE2, "
-                            "WORD_TYPE3, USAGE_TYPE1, USAGE_TYPE2, CONTEXT1, CONTEXT2, MEANING, "
-                            "\"CÜMLE\")");
             forms_.emplace(database_, "FORMS (FORM, WORD_ID, TAGS)");
+            spool_.emplace(tableSql("SENSES"), destination_);
         }
     }
 
@@ -416,16 +368,8 @@ class DictionaryWriter::File {
         entries().add(EntryRow{QStringView(entry.text), wordId, multNo, textOrNull(entry.suffix),
                                textOrNull(entry.language), textOrNull(entry.preMult),
                                textOrNull(entry.plural), textOrNull(entry.special)});
-        for (const SenseRecord& sense : entry.senses) {
-            senses().add(SenseRow{wordId, multNo, sense.number, textOrNull(sense.wordType1),
-                                  textOrNull(sense.wordType2), textOrNull(sense.wordType3),
-                                  textOrNull(sense.usageType1), textOrNull(sense.usageType2),
-                                  textOrNull(sense.context1), textOrNull(sense.context2),
-                                  textOrNull(sense.meaning), textOrNull(sense.example)});
-        }
     }
     void write(const GivenRow<8>& row) { entries().add(row); }
-    void write(const GivenRow<12>& row) { senses().add(row); }
     void write(const GivenRow<3>& row) { forms().add(row); }
 
     template <std::size_t Columns>
@@ -440,6 +384,17 @@ class DictionaryWriter::File {
             fail(kNoRowTables);
         }
         return *statement;
+    }
+
+    // The statement that made a table, as the engine keeps it.
+    std::string tableSql(const char* name) const {
+        ResultSet rows = database_.openResultSet(
+            "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1",
+            {QString::fromLatin1(name)});
+        if (rows.recordCount() == 0) {
+            fail(std::string("the schema has no table ") + name);
+        }
+        return rows.value("SQL").joined().toStdString();
     }
 
     // Runs the whole schema, then takes its indexes out again until the rows are in:
@@ -499,8 +454,9 @@ class DictionaryWriter::File {
     Database database_;
     std::vector<std::string> indexes_;
     std::optional<BatchedInsert<8>> entries_;
-    std::optional<BatchedInsert<12>> senses_;
     std::optional<BatchedInsert<3>> forms_;
+    std::optional<SenseSpool> spool_;
+    std::vector<WriteJob> gathered_;  // put, and not yet handed to the writing thread
     HandOffQueue<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
                                   kWaitingJobs};
 };
@@ -522,7 +478,7 @@ QString DictionaryWriter::addWord(WordRecord word) {
         count(entry);
     }
     formCount_ += static_cast<qint64>(word.forms.size());
-    file_->put(WordJob{std::move(word), wordId});
+    file_->putWord(std::move(word), wordId);
     return wordId;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -53,6 +54,27 @@ class HandOffQueue {
         if (waiting_.size() >= batch_) {
             work_.notify_one();
         }
+    }
+
+    // Puts the jobs in, in order, with one look at the queue for as many as there is
+    // room for: a job that costs less than a lock and a wake-up would otherwise cost
+    // twice. Leaves `jobs` empty.
+    void putAll(std::vector<Job>& jobs) {
+        std::size_t next = 0;
+        while (next < jobs.size()) {
+            std::unique_lock lock(mutex_);
+            room_.wait(lock, [&] { return waiting_.size() < capacity_ || failure_; });
+            raiseFailure();
+            const std::size_t room = std::min(capacity_ - waiting_.size(), jobs.size() - next);
+            std::move(jobs.begin() + static_cast<std::ptrdiff_t>(next),
+                      jobs.begin() + static_cast<std::ptrdiff_t>(next + room),
+                      std::back_inserter(waiting_));
+            next += room;
+            if (waiting_.size() >= batch_) {
+                work_.notify_one();
+            }
+        }
+        jobs.clear();
     }
 
     // Returns once every job put so far is done.

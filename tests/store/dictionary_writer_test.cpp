@@ -167,6 +167,34 @@ TEST_F(DictionaryWriterTest, WritesRowsAsGivenInTheirOrder) {
               (QStringList{u"integer|1.5|kara parçası|''"_s}));
 }
 
+// A script sees every row added before it, and its rows come between those added before
+// and after it: the senses of words, given rows and a script's own rows in that order.
+TEST_F(DictionaryWriterTest, AScriptSeesTheRowsBeforeItAndKeepsItsPlace) {
+    const QString path = pathOf(u"script.mdb"_s);
+    DictionaryWriter writer(path);
+    const auto sense = [](const QString& meaning) {
+        return SenseRecord{.number = 1, .meaning = meaning};
+    };
+    writer.addWord({.headword = {.text = u"ada"_s, .senses = {sense(u"kara parçası"_s)}},
+                    .multiWordEntries = {{.text = u"ada çayı"_s, .senses = {sense(u"bitki"_s)}}}});
+    writer.executeScript(
+        u"INSERT INTO SENSES (WORD_ID, MULT_NO, SENSE_NO, MEANING) SELECT '9', '0', 1, "
+        "'satır ' || (SELECT count(*) FROM SENSES)"_s);
+    writer.addSenseRow(std::array{
+        DictionaryValue::text(u"1"_s), DictionaryValue::text(u"0"_s), DictionaryValue::integer(2),
+        DictionaryValue::null(), DictionaryValue::null(), DictionaryValue::null(),
+        DictionaryValue::null(), DictionaryValue::null(), DictionaryValue::null(),
+        DictionaryValue::null(), DictionaryValue::text(u"verilen"_s), DictionaryValue::null()});
+    writer.addWord({.headword = {.text = u"çam"_s, .senses = {sense(u"ağaç"_s)}}});
+    writer.finish(ExistingFile::Keep);
+    EXPECT_EQ(rows(path,
+                   "SELECT WORD_ID C0, MULT_NO C1, SENSE_NO C2, MEANING C3 FROM SENSES "
+                   "ORDER BY rowid",
+                   4),
+              (QStringList{u"1|0|1|kara parçası"_s, u"1|1|1|bitki"_s, u"9|0|1|satır 2"_s,
+                           u"1|0|2|verilen"_s, u"2|0|1|ağaç"_s}));
+}
+
 // Rows go in many to a statement: every column of every row lands where it was given,
 // the rows in their order, whether they fill batches, leave one part-filled or both.
 TEST_F(DictionaryWriterTest, RowsWrittenInBatchesKeepTheirColumnsAndOrder) {

@@ -19,8 +19,18 @@ TEST(HandOffQueue, DoesEveryJobInOrder) {
     {
         HandOffQueue<int> queue(
             [&](std::vector<int>& jobs) { done.insert(done.end(), jobs.begin(), jobs.end()); }, 4);
-        for (int i = 0; i < 10000; ++i) {
-            queue.put(i);
+        // One at a time, and in groups of up to 12, more than the queue's room.
+        std::vector<int> group;
+        for (int i = 0, round = 0; i < 10000; ++round) {
+            if (round % 2 == 0) {
+                queue.put(i++);
+                continue;
+            }
+            for (int k = 0; k <= round % 12 && i < 10000; ++k) {
+                group.push_back(i++);
+            }
+            queue.putAll(group);
+            ASSERT_TRUE(group.empty());
         }
         queue.wait();
         ASSERT_EQ(done.size(), 10000U);

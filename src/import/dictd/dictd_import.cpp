@@ -253,14 +253,11 @@ struct BuiltWords {
     importer::TextSet unlabelledTags{};
 };
 
-// What every block of words is built from. A block owns the entries of its words and
-// their headwords, and frees them once it has built its words: on the building threads,
-// freeing millions of small blocks costs no more than it costs there, where at the
-// end it would hold up the writing for half a second.
+// What every block of words is built from; read, never changed, by the threads.
 struct WordSources {
     const EntriesByWord& words;
-    std::vector<QString>& headwords;
-    std::vector<Entry>& mapped;
+    const std::vector<QString>& headwords;
+    const std::vector<Entry>& mapped;
     const DictionaryTraits& traits;
     const HeadwordCase& headwordCase;
 };
@@ -280,10 +277,6 @@ BuiltWords buildWords(const WordSources& sources, std::size_t first, std::size_t
             ofWord.push_back(&sources.mapped[i]);
         }
         WordRecord record = builder.build(sources.headwords[word.front()], ofWord);
-        for (const std::size_t i : word) {
-            sources.mapped[i] = {};
-            sources.headwords[i] = QString();
-        }
         record.headword.text = sources.headwordCase.stored(record.headword.text);
         if (holdsControlCharacter(record.headword.text)) {
             ++counts.controls.headwordsLeftOut;
@@ -350,7 +343,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
                               importer::ImportProgress& progress,
                               std::optional<CaseRules> caseRules,
                               std::optional<DictionaryInfo> info) {
-    const std::vector<IndexEntry> entries = parseIndex(
+    std::vector<IndexEntry> entries = parseIndex(
         importer::readWholeFile(source.indexPath, kLargestIndex, "index"), source.indexPath);
     importer::DataFile data(source.dataPath);
     checkBounds(entries, data.knownSize(), source);
@@ -374,9 +367,14 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // The headwords' words are gathered while the data is read.
     auto vocabulary = std::async(std::launch::async | std::launch::deferred,
                                  [&] { return Vocabulary(headwords); });
-    std::vector<Entry> mapped(headwords.size());
-    ImportCounts counts{};
+    // Two million empty entries take a fifth of a second to lay out in memory: done
+    // beside the sort of the reading order.
+    auto emptyEntries =
+        std::async(std::launch::async | std::launch::deferred,
+                   [count = headwords.size()] { return std::vector<Entry>(count); });
+    ImportCounts counts;
     const std::vector<std::size_t> order = importer::offsetOrder(entries);
+    std::vector<Entry> mapped = emptyEntries.get();
     for (std::size_t start = 0; start < order.size();) {
         // A block of entries is read in order, then its texts mapped on every core.
         std::vector<std::pair<std::size_t, QByteArray>> block;
@@ -405,7 +403,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
     // The entries of each headword are found while the traits are gathered.
     auto grouping = std::async(std::launch::async | std::launch::deferred,
                                [&] { return EntriesByWord(mapped); });
-    const DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
+    DictionaryTraits traits = traitsOf(vocabulary.get(), headwords, mapped);
     const HeadwordCase headwordCase(headwords, caseRules);
     const EntriesByWord words = grouping.get();
 
@@ -431,6 +429,17 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
         blocks.start(0, [&sources, first, end] { return buildWords(sources, first, end); });
     }
     blocks.finish(write);
+    // What the words were made of is freed on every core while the writer's threads
+    // finish: millions of small blocks, half a second on this thread alone.
+    auto vocabularyFreed = std::async(std::launch::async | std::launch::deferred, [&] {
+        const Vocabulary freed = std::move(traits.vocabulary);
+    });
+    importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
+        mapped[i] = {};
+        headwords[i] = QString();
+    });
+    importer::forEachInParallel(entries.size(), [&](std::size_t i) { entries[i] = {}; });
+    vocabularyFreed.get();
     if (info) {
         writer.setInfo(*info);
     }

@@ -154,10 +154,15 @@ std::vector<IndexEntry> parseIndex(QByteArrayView bytes, const QString& fileName
         runs[run] = parseLines(bytes.sliced(starts[run], starts[run + 1] - starts[run]),
                                firstLines[run], file);
     });
-    std::vector<IndexEntry> entries = std::move(runs.front());
-    for (std::size_t run = 1; run < runs.size(); ++run) {
-        std::move(runs[run].begin(), runs[run].end(), std::back_inserter(entries));
-        runs[run] = {};
+    std::size_t total = 0;
+    for (const std::vector<IndexEntry>& run : runs) {
+        total += run.size();
+    }
+    std::vector<IndexEntry> entries;
+    entries.reserve(total);
+    for (std::vector<IndexEntry>& run : runs) {
+        std::move(run.begin(), run.end(), std::back_inserter(entries));
+        run = {};
     }
     if (entries.empty()) {
         fail(file + ": the index is empty");
