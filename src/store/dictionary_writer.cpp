@@ -212,7 +212,7 @@ struct WordJob {
 using WriteJob = std::variant<WordJob, GivenRow<8>, GivenRow<3>>;
 // How many jobs may wait for the database: enough to keep its thread busy while the
 // importer makes the next words, few enough to hold little memory.
-constexpr std::size_t kWaitingJobs = 512;
+constexpr std::size_t kWaitingJobs = 2048;
 // Jobs are handed over many at a time, for one lock of the queue.
 constexpr std::size_t kJobsHandedOver = 64;
 

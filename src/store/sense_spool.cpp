@@ -9,7 +9,7 @@ namespace {
 
 // Enough senses waiting to keep the spool's thread busy, few enough to hold little;
 // they are handed over many at a time.
-constexpr std::size_t kWaitingJobs = 512;
+constexpr std::size_t kWaitingJobs = 2048;
 constexpr std::size_t kJobsHandedOver = 64;
 
 }  // namespace
