@@ -77,6 +77,7 @@ void SenseSpool::write(std::vector<Job>& jobs) {
             std::visit([&](const auto& senses) { write(senses); }, job);
         }
     });
+    written_.put(std::exchange(jobs, {}));
 }
 
 void SenseSpool::write(const WordSenses& senses) {

@@ -50,6 +50,7 @@ class SenseSpool {
 
   private:
     using Job = std::variant<WordSenses, GivenRow<12>>;
+    static constexpr std::size_t kWrittenBatches = 8;
 
     void write(std::vector<Job>& jobs);
     void write(const WordSenses& senses);
@@ -63,7 +64,11 @@ class SenseSpool {
     std::optional<BatchedInsert<12>> senses_;
     bool holdsRows_ = false;     // written on the spool's thread, read once it is idle
     std::vector<Job> gathered_;  // put, and not yet handed over
-    HandOffQueue<Job> queue_;    // last: its thread starts once the rest is there
+    // The jobs written, freed on a thread of their own: what they hold was made on other
+    // threads, and freeing it took the spool's thread a third of its time.
+    HandOffQueue<std::vector<Job>> written_{
+        [](std::vector<std::vector<Job>>& done) { done.clear(); }, kWrittenBatches};
+    HandOffQueue<Job> queue_;  // last: its thread starts once the rest is there
 };
 
 }  // namespace kelamor

@@ -320,8 +320,11 @@ ImportCounts importDictionary(const DictionaryFiles& files, DictionaryWriter& wr
     // The words are converted on other threads while this one writes them, in order:
     // the data are read there too where reads may go side by side; else here, in the
     // order the data file was told, with a failure raised after the words before it.
+    // Twice as many blocks as threads are held, so that the threads go on converting
+    // while this one writes a block: with only as many, it spent two fifths of its time
+    // waiting for the first block held.
     const std::vector<std::size_t> order = importer::readingOrder(entries, data);
-    importer::BlocksInOrder<ConvertedBlock> blocks(importer::conversionThreads(), kBytesHeld);
+    importer::BlocksInOrder<ConvertedBlock> blocks(2 * importer::conversionThreads(), kBytesHeld);
     for (std::size_t first = 0; first < order.size();) {
         const auto [end, bytes] = blockFrom(first, order, entries);
         blocks.makeRoom(bytes, write);
