@@ -19,17 +19,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -213,8 +209,6 @@ using WriteJob = std::variant<WordJob, GivenRow<8>, GivenRow<3>>;
 // How many jobs may wait for the database: enough to keep its thread busy while the
 // importer makes the next words, few enough to hold little memory.
 constexpr std::size_t kWaitingJobs = 2048;
-// Jobs are handed over many at a time, for one lock of the queue.
-constexpr std::size_t kJobsHandedOver = 64;
 
 constexpr char kNoRowTables[] = "a file of another layout has no rows of the dictionary's tables";
 
@@ -248,10 +242,7 @@ class DictionaryWriter::File {
         if (!entries_) {
             fail(kNoRowTables);
         }
-        gathered_.push_back(std::move(job));
-        if (gathered_.size() == kJobsHandedOver) {
-            queue_.putAll(gathered_);
-        }
+        queue_.put(std::move(job));
     }
     void put(GivenRow<12> row) {
         if (!spool_) {
@@ -266,7 +257,6 @@ class DictionaryWriter::File {
     // an order that the rows alone decide, and the same input gives the same file,
     // page for page.
     void waitForRows() {
-        queue_.putAll(gathered_);
         queue_.wait();
         writing([&] {
             flush(entries_);
@@ -456,9 +446,8 @@ class DictionaryWriter::File {
     std::optional<BatchedInsert<8>> entries_;
     std::optional<BatchedInsert<3>> forms_;
     std::optional<SenseSpool> spool_;
-    std::vector<WriteJob> gathered_;  // put, and not yet handed to the writing thread
-    HandOffQueue<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
-                                  kWaitingJobs};
+    GatheringHandOff<WriteJob> queue_{[this](std::vector<WriteJob>& jobs) { write(jobs); },
+                                      kWaitingJobs};
 };
 
 DictionaryWriter::DictionaryWriter(const QString& path, FileLayout layout)

@@ -141,4 +141,32 @@ class HandOffQueue {
     std::jthread thread_;  // last: it starts once everything it uses is there
 };
 
+// A hand-off for jobs that each cost less than a lock and a wake-up: they are gathered
+// on the putting thread and handed over many at a time. A failure of an earlier job is
+// raised by the put that hands over, or by wait().
+template <class Job>
+class GatheringHandOff {
+  public:
+    GatheringHandOff(typename HandOffQueue<Job>::Worker worker, std::size_t capacity)
+        : queue_(std::move(worker), capacity) {}
+
+    void put(Job job) {
+        gathered_.push_back(std::move(job));
+        if (gathered_.size() == kHandedOver) {
+            queue_.putAll(gathered_);
+        }
+    }
+
+    // Returns once every job put so far is done.
+    void wait() {
+        queue_.putAll(gathered_);
+        queue_.wait();
+    }
+
+  private:
+    static constexpr std::size_t kHandedOver = 64;
+    std::vector<Job> gathered_;  // put, and not yet handed over
+    HandOffQueue<Job> queue_;    // last: it ends before what it works on
+};
+
 }  // namespace kelamor

@@ -7,10 +7,8 @@ namespace kelamor {
 
 namespace {
 
-// Enough senses waiting to keep the spool's thread busy, few enough to hold little;
-// they are handed over many at a time.
+// Enough senses waiting to keep the spool's thread busy, few enough to hold little.
 constexpr std::size_t kWaitingJobs = 2048;
-constexpr std::size_t kJobsHandedOver = 64;
 
 }  // namespace
 
@@ -32,25 +30,14 @@ SenseSpool::SenseSpool(const std::string& tableSql, const QString& destination)
 }
 
 void SenseSpool::put(WordSenses senses) {
-    gathered_.emplace_back(std::move(senses));
-    if (gathered_.size() == kJobsHandedOver) {
-        handOver();
-    }
+    queue_.put(std::move(senses));
 }
 
 void SenseSpool::put(GivenRow<12> row) {
-    gathered_.emplace_back(std::move(row));
-    if (gathered_.size() == kJobsHandedOver) {
-        handOver();
-    }
-}
-
-void SenseSpool::handOver() {
-    queue_.putAll(gathered_);
+    queue_.put(std::move(row));
 }
 
 bool SenseSpool::waitForRows() {
-    handOver();
     queue_.wait();
     writingTo(database_, destination_, [&] { senses_->flush(); });
     return holdsRows_;

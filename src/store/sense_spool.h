@@ -56,19 +56,16 @@ class SenseSpool {
     void write(const WordSenses& senses);
     void write(const GivenRow<12>& row);
     void write(const std::vector<SenseRecord>& senses, QStringView wordId, QStringView multNo);
-    // Hands what was gathered to the spool's thread.
-    void handOver();
 
     QString destination_;
     Database database_;
     std::optional<BatchedInsert<12>> senses_;
-    bool holdsRows_ = false;     // written on the spool's thread, read once it is idle
-    std::vector<Job> gathered_;  // put, and not yet handed over
+    bool holdsRows_ = false;  // written on the spool's thread, read once it is idle
     // The jobs written, freed on a thread of their own: what they hold was made on other
     // threads, and freeing it took the spool's thread a third of its time.
     HandOffQueue<std::vector<Job>> written_{
         [](std::vector<std::vector<Job>>& done) { done.clear(); }, kWrittenBatches};
-    HandOffQueue<Job> queue_;  // last: its thread starts once the rest is there
+    GatheringHandOff<Job> queue_;  // last: its thread starts once the rest is there
 };
 
 }  // namespace kelamor

@@ -409,7 +409,7 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
 
     // The words are built on other threads while this one writes them, in order.
     const WordSources sources{words, headwords, mapped, traits, headwordCase};
-    importer::TextSet unlabelledTags{};
+    importer::TextSet unlabelledTags;
     const std::size_t total = words.words();
     std::size_t done = 0;
     const auto write = [&](BuiltWords block) {
