@@ -12,6 +12,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelamor::importer {
@@ -148,9 +149,21 @@ template <class Entry>
 std::vector<std::size_t> offsetOrder(const std::vector<Entry>& entries) {
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return entries[a].offset < entries[b].offset;
-    });
+    // Most indexes list their entries in the data's order already.
+    if (std::is_sorted(entries.begin(), entries.end(),
+                       [](const Entry& a, const Entry& b) { return a.offset < b.offset; })) {
+        return order;
+    }
+    // Sorted as pairs side by side, not as numbers that each lead to their entry: a
+    // large index is far larger than the processor's caches.
+    std::vector<std::pair<qint64, std::size_t>> byOffset(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        byOffset[i] = {entries[i].offset, i};
+    }
+    std::sort(byOffset.begin(), byOffset.end());
+    for (std::size_t i = 0; i < byOffset.size(); ++i) {
+        order[i] = byOffset[i].second;
+    }
     return order;
 }
 

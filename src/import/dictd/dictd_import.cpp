@@ -112,6 +112,8 @@ class EntriesByWord {
         std::vector<char> first(count);             // whether it is its word's first entry
         importer::eachPartInParallel(parts, [&](std::size_t part) {
             importer::TextViewMap<std::size_t> words;
+            // Growing the table as it fills would rehash it some twenty times.
+            words.reserve(count / parts + count / parts / 8 + 16);
             for (std::size_t i = 0; i < count; ++i) {
                 if (hashes[i] % parts != part) {
                     continue;

@@ -1,6 +1,10 @@
 // Phrases and forms of a headword inside a FreeDict entry's senses.
 #include "import/dictd/phrases.h"
 
+#include "import/common/parallel_parts.h"
+
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -163,15 +167,55 @@ class Collector {
 
 }  // namespace
 
-Vocabulary::Vocabulary(std::span<const QString> headwords) {
-    keys_.reserve(headwords.size());
-    for (const QString& headword : headwords) {
-        for (const QStringView word : QStringView(headword).split(u' ', Qt::SkipEmptyParts)) {
-            if (const QString key = keyOf(word); !key.isEmpty()) {
-                keys_.insert(key);
+namespace {
+
+constexpr std::size_t kVocabularyShards = 16;
+
+std::size_t shardOf(QStringView key) {
+    // The tables place a key by the low bits of the same hash; the shard takes high ones.
+    return (importer::TextHash{}(key) >> 40) % kVocabularyShards;
+}
+
+}  // namespace
+
+Vocabulary::Vocabulary(std::span<const QString> headwords) : shards_(kVocabularyShards) {
+    // 1. The keys of each run of headwords, sorted by their shard, on every core.
+    const std::size_t parts = std::clamp<std::size_t>(headwords.size() / importer::kItemsPerPart, 1,
+                                                      importer::coreCount());
+    using Sorted = std::array<std::vector<QString>, kVocabularyShards>;
+    std::vector<Sorted> keysOfPart(parts);
+    importer::eachPartInParallel(parts, [&](std::size_t part) {
+        Sorted& sorted = keysOfPart[part];
+        const std::size_t end = headwords.size() * (part + 1) / parts;
+        for (std::size_t i = headwords.size() * part / parts; i < end; ++i) {
+            for (const QStringView word :
+                 QStringView(headwords[i]).split(u' ', Qt::SkipEmptyParts)) {
+                if (QString key = keyOf(word); !key.isEmpty()) {
+                    const std::size_t shard = shardOf(key);
+                    sorted[shard].push_back(std::move(key));
+                }
             }
         }
-    }
+    });
+    // 2. Each shard's table filled from every run, a thread a shard.
+    importer::eachPartInParallel(kVocabularyShards, [&](std::size_t shard) {
+        std::size_t count = 0;
+        for (const Sorted& sorted : keysOfPart) {
+            count += sorted[shard].size();
+        }
+        importer::TextSet& keys = shards_[shard];
+        keys.reserve(count);
+        for (Sorted& sorted : keysOfPart) {
+            for (QString& key : sorted[shard]) {
+                keys.insert(std::move(key));
+            }
+            sorted[shard] = {};
+        }
+    });
+}
+
+bool Vocabulary::contains(QStringView key) const {
+    return shards_[shardOf(key)].contains(key);
 }
 
 bool Vocabulary::knows(const QString& key) const {

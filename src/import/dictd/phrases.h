@@ -19,18 +19,22 @@ namespace kelamor::dictd {
 // dotless i as one letter), without the punctuation around it.
 class Vocabulary {
   public:
+    // Built on every core: a dictionary of two million headwords took one core three
+    // seconds, most of them waiting for memory, while the import waited for it.
     explicit Vocabulary(std::span<const QString> headwords);
 
     // The key of a word as it stands in a text ("one'" gives "one", "Book" "book"); empty
     // for what is no word (it holds brackets, digits or other signs).
     static QString keyOf(QStringView word);
 
-    bool contains(QStringView key) const { return keys_.contains(key); }
+    bool contains(QStringView key) const;
     // A word of the vocabulary, or one with a plural's -s or -es ("rocks", "boxes").
     bool knows(const QString& key) const;
 
   private:
-    importer::TextSet keys_;
+    // The keys, spread over tables by their hash, so that each table is filled by a
+    // thread of its own.
+    std::vector<importer::TextSet> shards_;
 };
 
 struct Phrase {
