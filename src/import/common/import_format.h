@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 namespace kelamor {
@@ -38,6 +39,10 @@ class ImportProgress {
 struct ImportSummary {
     QString written;
     QStringList notes;
+    // What the conversion built its words from and no longer needs, if it keeps it for
+    // the run to free while the writer builds the file's indexes (seconds, on a few
+    // cores): millions of small blocks cost a large import half a second to free.
+    std::shared_ptr<void> leftovers;
 };
 
 // A file the user named, as the formats look at it to recognise themselves.

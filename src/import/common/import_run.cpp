@@ -7,6 +7,7 @@
 #include "platform/steps.h"
 #include "store/dictionary_writer.h"
 
+#include <future>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -43,7 +44,11 @@ ImportSummary convertInto(const ImportFormat& format, const ImportRequest& reque
         fail(files.front().toStdString() + " holds no words: nothing was written" +
              (request.replace ? ", and the file there is kept" : ""));
     }
+    auto freeing =
+        std::async(std::launch::async | std::launch::deferred,
+                   [leftovers = std::move(summary.leftovers)]() mutable { leftovers.reset(); });
     writer.finish(request.replace ? ExistingFile::Replace : ExistingFile::Keep);
+    freeing.get();
     return summary;
 }
 

@@ -140,6 +140,27 @@ class EntriesByWord {
     std::vector<std::size_t> entries_;
 };
 
+// What the words were built from, kept until the writer builds the file's indexes
+// (ImportSummary::leftovers). Freed on every core: millions of small blocks, half a
+// second on one thread.
+struct BuiltFrom {
+    std::vector<IndexEntry> entries;
+    std::vector<QString> headwords;
+    std::vector<Entry> mapped;  // each headword's entry
+    Vocabulary vocabulary;
+
+    ~BuiltFrom() {
+        auto vocabularyFreed = std::async(std::launch::async | std::launch::deferred,
+                                          [&] { const Vocabulary freed = std::move(vocabulary); });
+        importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
+            mapped[i] = {};
+            headwords[i] = QString();
+        });
+        importer::forEachInParallel(entries.size(), [&](std::size_t i) { entries[i] = {}; });
+        vocabularyFreed.get();
+    }
+};
+
 // The text of one of the dictionary's own entries without the headword's line that
 // opens it, on one line.
 QString metadataValue(const QString& text) {
@@ -182,13 +203,14 @@ bool startsLikeIndex(QByteArrayView bytes) {
            decodeNumber(fields[2].endsWith('\r') ? fields[2].chopped(1) : fields[2]);
 }
 
-importer::ImportSummary summaryOf(const ImportCounts& counts) {
+importer::ImportSummary summaryOf(ImportCounts counts) {
     importer::ImportSummary summary{
         QStringLiteral("%1 words, %2 senses (%3 metadata entries left out)")
             .arg(counts.words)
             .arg(counts.senses)
             .arg(counts.metadataEntries),
-        {}};
+        {},
+        std::move(counts.leftovers)};
     if (counts.mergedEntries > 0 || counts.phrases > 0) {
         summary.notes << QStringLiteral(
                              "%1 entries joined to another of their headword; %2 phrases taken "
@@ -431,17 +453,8 @@ ImportCounts importDictionary(const ImportSource& source, DictionaryWriter& writ
         blocks.start(0, [&sources, first, end] { return buildWords(sources, first, end); });
     }
     blocks.finish(write);
-    // What the words were made of is freed on every core while the writer's threads
-    // finish: millions of small blocks, half a second on this thread alone.
-    auto vocabularyFreed = std::async(std::launch::async | std::launch::deferred, [&] {
-        const Vocabulary freed = std::move(traits.vocabulary);
-    });
-    importer::forEachInParallel(mapped.size(), [&](std::size_t i) {
-        mapped[i] = {};
-        headwords[i] = QString();
-    });
-    importer::forEachInParallel(entries.size(), [&](std::size_t i) { entries[i] = {}; });
-    vocabularyFreed.get();
+    counts.leftovers = std::make_shared<BuiltFrom>(std::move(entries), std::move(headwords),
+                                                   std::move(mapped), std::move(traits.vocabulary));
     if (info) {
         writer.setInfo(*info);
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace kelamor::dictd {
@@ -27,6 +28,8 @@ struct ImportCounts {
     ControlCharacterCounts controls;
     qint64 mergedEntries = 0;  // entries joined to an earlier one of the same headword
     qint64 phrases = 0;        // phrases taken out of senses as multi-word entries
+    // What the words were built from, for the caller to free (ImportSummary::leftovers).
+    std::shared_ptr<void> leftovers;
 };
 
 // The format's entry in the importer's table.

@@ -437,6 +437,7 @@ importer::ImportSummary convert(const QStringList& files, const importer::Conver
             .arg(skippedFields(counts))
             .arg(counts.lenientFields)
             .arg(counts.repeatedSynonyms),
+        {},
         {}};
     if (const QString note = controlCharacterNote(counts.controls); !note.isEmpty()) {
         summary.notes << note;

@@ -84,7 +84,8 @@ importer::ImportSummary convert(const QStringList& files, const importer::Conver
              .arg(counts.withoutWord)
              .arg(counts.withoutGloss)
              .arg(counts.labelsLeftOut)
-             .arg(counts.emptyGlosses)}};
+             .arg(counts.emptyGlosses)},
+        {}};
     if (counts.loneSurrogates > 0) {
         summary.notes << QStringLiteral("%1 escapes of a lone UTF-16 surrogate read as U+FFFD")
                              .arg(counts.loneSurrogates);
