@@ -172,8 +172,9 @@ namespace {
 constexpr std::size_t kVocabularyShards = 16;
 
 std::size_t shardOf(QStringView key) {
-    // The tables place a key by the low bits of the same hash; the shard takes high ones.
-    return (importer::TextHash{}(key) >> 40) % kVocabularyShards;
+    // A table places a key by the same hash modulo a prime, which all the bits decide:
+    // the keys of a shard, which share their lowest ones, still spread over its table.
+    return importer::TextHash{}(key) % kVocabularyShards;
 }
 
 }  // namespace
