@@ -17,7 +17,6 @@ namespace kelamor {
 namespace {
 
 constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
 // The most words looked up in one read of the file.
 constexpr qint64 kBatch = 4096;
 

@@ -149,6 +149,14 @@ struct BuiltFrom {
     std::vector<Entry> mapped;  // each headword's entry
     Vocabulary vocabulary;
 
+    BuiltFrom(std::vector<IndexEntry> entries, std::vector<QString> headwords,
+              std::vector<Entry> mapped, Vocabulary vocabulary)
+        : entries(std::move(entries)),
+          headwords(std::move(headwords)),
+          mapped(std::move(mapped)),
+          vocabulary(std::move(vocabulary)) {}
+    BuiltFrom(const BuiltFrom&) = delete;
+    BuiltFrom& operator=(const BuiltFrom&) = delete;
     ~BuiltFrom() {
         auto vocabularyFreed = std::async(std::launch::async | std::launch::deferred,
                                           [&] { const Vocabulary freed = std::move(vocabulary); });
