@@ -18,6 +18,9 @@ class WorkerThreads {
     // Up to `count` threads: fewer, or none, where the system can make no more (the
     // address space is short).
     explicit WorkerThreads(std::size_t count) {
+        // Room first: a thread's future dropped for want of memory would wait for a
+        // thread that nothing tells to stop.
+        workers_.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             // std::async runs the loop on a thread of its own, or not at all (deferred)
             // where it cannot make one: that worker is then not kept.
@@ -32,17 +35,7 @@ class WorkerThreads {
     WorkerThreads(const WorkerThreads&) = delete;
     WorkerThreads& operator=(const WorkerThreads&) = delete;
     // Drops the tasks that have not begun, and waits for the ones that have.
-    ~WorkerThreads() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-            tasks_.clear();
-        }
-        wake_.notify_all();
-        for (std::future<void>& worker : workers_) {
-            worker.wait();
-        }
-    }
+    ~WorkerThreads() = default;
 
     bool empty() const { return workers_.empty(); }
 
@@ -73,11 +66,30 @@ class WorkerThreads {
         }
     }
 
+    // Tells the threads to end once their task is done, and drops what waits.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            tasks_.clear();
+        }
+        wake_.notify_all();
+    }
+
+    struct Stopper {
+        WorkerThreads& pool;
+        ~Stopper() { pool.stop(); }
+    };
+
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
-    std::vector<std::future<void>> workers_;  // last: the threads use what is above
+    // The threads; a future of std::async waits for its thread as it goes.
+    std::vector<std::future<void>> workers_;
+    // Last, so first to go, also when the constructor fails after some threads began:
+    // they are told to stop before their futures wait for them.
+    Stopper stopper_{*this};
 };
 
 }  // namespace kelamor::importer
