@@ -32,8 +32,8 @@ using SenseRow = Row<12>;
 using FormRow = Row<3>;
 
 template <std::size_t N>
-inline std::array<DictionaryValue, N> rowOf(std::span<const DictionaryValue, N> values) {
-    std::array<DictionaryValue, N> row;
+inline GivenRow<N> rowOf(std::span<const DictionaryValue, N> values) {
+    GivenRow<N> row;
     std::copy(values.begin(), values.end(), row.begin());
     return row;
 }

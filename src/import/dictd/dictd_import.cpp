@@ -274,7 +274,7 @@ QStringList filesOf(const QStringList& named) {
 }
 
 // The words are built on the conversion threads a block at a time, and written here in
-// order: enough words a block that a thread's start costs little beside them.
+// order: enough words a block that handing it over costs little beside them.
 constexpr std::size_t kWordsABlock = 512;
 
 // A block of words as they are written, and what building them counted.
