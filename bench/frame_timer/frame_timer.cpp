@@ -4,7 +4,8 @@
 // window before a quiet period: start-up from the exec to the first settled frame, Enter
 // in the search box, and a key typed while the lookup runs at every change. Every lookup
 // is checked: the program logs one line for each, and Enter must change the window's
-// pixels. A bare Xlib window timed the same way in the same run is the method's floor.
+// pixels. A bare Xlib window timed the same way in the same run is the method's floor, and
+// a bare Qt window with one line edit, given the same typed keys, is Qt's.
 //
 // frame_timer --program KELAMOR --dictionary FILE [--dictionary FILE ...]
 //             [--bare-qt-window PROGRAM] [--words N] [--keys N] [--startup-runs N]
@@ -47,7 +48,7 @@ constexpr double kLiveKeyTargetMs = 1.5;
 
 struct Options {
     QString program;
-    QString bareQtWindow;  // the start-up floor, timed in turn with the program
+    QString bareQtWindow;  // Qt's floor: start-up in turn with the program, and typed keys
     QStringList dictionaries;
     int words = 200;
     int keys = 300;
@@ -139,6 +140,32 @@ void typeOver(XSession& x, const QString& word) {
     }
 }
 
+// The words typed key by key, each over the text before it, every key timed.
+KeyFigures typedKeys(XSession& x, ProgramRun& run, const QStringList& words,
+                     const Options& options) {
+    std::vector<Settled> frames;
+    int lookups = 0;
+    int stray = 0;
+    double cpu = 0;
+    for (qsizetype i = 0; i < words.size() && static_cast<int>(frames.size()) < options.keys; ++i) {
+        x.pressKeysym(XK_a, XK_Control_L);
+        settle(x, options);
+        for (const char32_t character : words[i].toStdU32String()) {
+            stray += x.drain();
+            const int lookupsBefore = run.lookups();
+            const double cpuBefore = run.mainThreadCpuMs();
+            frames.push_back(timedKey(x, options, [&] { x.pressCharacter(character); }));
+            cpu += run.mainThreadCpuMs() - cpuBefore;
+            lookups += run.lookups() - lookupsBefore;
+        }
+    }
+    KeyFigures figures = figuresOf(frames);
+    figures.lookups = lookups;
+    figures.strayDamage = stray;
+    figures.programCpuMs = cpu / static_cast<double>(std::max<std::size_t>(frames.size(), 1));
+    return figures;
+}
+
 struct SessionFigures {
     KeyFigures enter;
     KeyFigures live;
@@ -188,27 +215,27 @@ SessionFigures timeSession(XSession& x, const ProgramCopy& copy, const QStringLi
     settle(x, options);
     x.click(window, kSearchBoxX, kSearchBoxY);
     settle(x, options);
-    frames.clear();
-    lookups = 0;
-    stray = 0;
-    cpu = 0;
-    for (qsizetype i = 0; i < words.size() && static_cast<int>(frames.size()) < options.keys; ++i) {
-        x.pressKeysym(XK_a, XK_Control_L);
-        settle(x, options);
-        for (const char32_t character : words[i].toStdU32String()) {
-            stray += x.drain();
-            const int lookupsBefore = run.lookups();
-            const double cpuBefore = run.mainThreadCpuMs();
-            frames.push_back(timedKey(x, options, [&] { x.pressCharacter(character); }));
-            cpu += run.mainThreadCpuMs() - cpuBefore;
-            lookups += run.lookups() - lookupsBefore;
-        }
-    }
-    figures.live = figuresOf(frames);
-    figures.live.lookups = lookups;
-    figures.live.strayDamage = stray;
-    figures.live.programCpuMs = cpu / static_cast<double>(std::max<std::size_t>(frames.size(), 1));
+    figures.live = typedKeys(x, run, words, options);
     return figures;
+}
+
+// A bare Qt window with one line edit where the program has its search box, the same
+// words typed into it: what Qt's xcb platform, its line edit and the X server take for
+// a key before the program does anything.
+KeyFigures timeQtFloor(XSession& x, const ProgramCopy& copy, const QStringList& words,
+                       const Options& options) {
+    x.watchNewWindows();
+    ProgramRun run(copy);
+    const std::optional<Window> mapped = x.waitForMappedWindow(kStartupTimeoutMs);
+    if (!mapped) {
+        fail("the bare Qt window was never mapped");
+    }
+    static_cast<void>(x.waitUntilQuiet(Clock::now(), 3 * options.quietMs, kStartupTimeoutMs));
+    x.focus(*mapped);
+    settle(x, options);
+    x.click(*mapped, kSearchBoxX, kSearchBoxY);
+    settle(x, options);
+    return typedKeys(x, run, words, options);
 }
 
 QString checksText(const KeyFigures& figures, bool pixels) {
@@ -277,14 +304,23 @@ void runDictionary(XSession& x, const QString& dictionary, const KeyFigures& flo
     printRow(name, u"xcb: damage events of a typed key"_s,
              u"median %1, p95 %2"_s.arg(live.damageEvents.median).arg(live.damageEvents.p95));
     printRow(name, u"xcb: typed keys, checks"_s, checksText(live, false));
+    if (bareCopy) {
+        const KeyFigures qtFloor = timeQtFloor(x, *bareCopy, words, options);
+        printRow(name, u"xcb: Qt's floor, the same keys typed into a bare Qt window's line edit"_s,
+                 distributionText(qtFloor.frame, u"keys"_s));
+        printRow(
+            name, u"xcb: Qt's floor, checks"_s,
+            u"%1 stray damage events; its main thread: %2 of CPU a key"_s.arg(qtFloor.strayDamage)
+                .arg(ms(qtFloor.programCpuMs)));
+    }
 }
 
 std::optional<Options> parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"The program's frames timed from outside, on X."_s);
     const QCommandLineOption program(u"program"_s, u"The kelamor program."_s, u"FILE"_s);
-    const QCommandLineOption bare(u"bare-qt-window"_s,
-                                  u"A bare Qt window, the floor of start-up."_s, u"FILE"_s);
+    const QCommandLineOption bare(
+        u"bare-qt-window"_s, u"A bare Qt window, Qt's floor of start-up and typing."_s, u"FILE"_s);
     const QCommandLineOption dictionary(u"dictionary"_s, u"A dictionary (repeatable)."_s,
                                         u"FILE"_s);
     const QCommandLineOption words(u"words"_s, u"Words looked up with Enter (200)."_s, u"N"_s);
