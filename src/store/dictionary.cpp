@@ -95,10 +95,19 @@ Query unlessSorted(const Database& database, const std::string& sql) {
 }
 
 // The query of the forms the file lists, or none when the file has no FORMS table of the
-// columns it reads: such a file is read as one without forms.
+// columns it reads, or an empty one: such a file is read as one without forms. Most files
+// have the table and no row in it (only some sources list forms), and the root finder
+// would otherwise run the query for every word it is given, which took two thirds of
+// its time.
 Query formsQuery(const Database& database) {
     Query query;
     const auto failure = failureOf([&] {
+        bool listsForms = false;
+        database.forEachRow("SELECT 1 FROM FORMS LIMIT 1", {},
+                            [&](std::span<const std::string_view>) { listsForms = true; });
+        if (!listsForms) {
+            return;
+        }
         query = database.prepareQuery(sqlOf(
             "SELECT W.HEAD_MULT, F.TAGS FROM FORMS AS F JOIN WORDMULT AS W ON W.WORD_ID = "
             "F.WORD_ID WHERE F.FORM = ?1 COLLATE ",

@@ -94,7 +94,8 @@ class Dictionary {
     // linear.
     void readHeadwords(const std::function<void(std::string_view headword,
                                                 std::string_view partOfSpeech)>& row) const;
-    // Whether the file lists inflected forms of its words (the optional FORMS table).
+    // Whether the file lists inflected forms of its words (the optional FORMS table, with
+    // a row at least).
     bool hasForms() const;
     // The forms the file lists equal to `form` in Turkish order: the HEAD_MULT of the word
     // each is a form of, and the source's grammatical TAGS. Fails when the file has no

@@ -253,6 +253,9 @@ TEST(Dictionary, ReadsTheListedFormsWhereTheFileHasThem) {
                 ('gitmek', '7', '0'), ('gitmek üzere', '7', '1');)"_s;
     const auto without = FixtureDictionary::fromSql(schemaWithoutForms() + words);
     EXPECT_FALSE(Dictionary::open(without.path()).hasForms());
+    // The table, and no row in it: what most importers write.
+    const auto empty = FixtureDictionary::withData(words);
+    EXPECT_FALSE(Dictionary::open(empty.path()).hasForms());
 
     const auto with = FixtureDictionary::withData(
         words +
