@@ -1,7 +1,8 @@
-// The floor of start-up for a Qt Widgets program on X: a window of the program's size
-// with one line edit, shown, and nothing else. frame_timer starts it as it starts the
-// program, so that the two start-ups meet the same load: what the program takes beyond
-// this is its own.
+// Qt's floor for a Qt Widgets program on X: a window of the program's size with one line
+// edit where the program has its search box, shown, and nothing else. frame_timer starts
+// it as it starts the program, in turn, and types the program's keys into it, so that both
+// meet the same load: what the program takes beyond this, at start-up and for a key, is
+// its own.
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
