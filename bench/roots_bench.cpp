@@ -1,6 +1,7 @@
 // The root finder's speed and memory: words a second of `find` on a generated dictionary
-// of 50,000 Turkish-looking headwords fed with inflected forms of them, and on the
-// generated 1,000,000-entry file; the 95th percentile of one `find` on that file; and
+// of 50,000 Turkish-looking headwords fed with inflected forms of them (also with some of
+// their forms listed in the file, as some sources give them), and on the generated
+// 1,000,000-entry file; the 95th percentile of one `find` on that file; and
 // how much the process grows from the open dictionary to the finder with its lexicon.
 //
 //   roots_bench [FILE]   FILE: the 1,000,000-entry dictionary (scripts/bench makes it as
@@ -132,19 +133,27 @@ Lexicon50k makeHeadwords(std::mt19937& random) {
     return lexicon;
 }
 
-void writeDictionary(const QString& path, const Lexicon50k& lexicon) {
+// With `listedForms`, every tenth noun lists its plural, as a source of inflected forms
+// (a Wiktionary import) does for its words.
+void writeDictionary(const QString& path, const Lexicon50k& lexicon, bool listedForms) {
     DictionaryWriter writer(path);
-    auto add = [&](const QString& headword, const QString& label) {
+    auto add = [&](const QString& headword, const QString& label, std::vector<FormRecord> forms) {
         WordRecord word;
         word.headword.text = headword;
         word.headword.senses.push_back(SenseRecord{.wordType1 = label, .meaning = u"bir sözcük"_s});
+        word.forms = std::move(forms);
         writer.addWord(word);
     };
-    for (const QString& noun : lexicon.nouns) {
-        add(noun, u"isim"_s);
+    for (qsizetype i = 0; i < lexicon.nouns.size(); ++i) {
+        const QString& noun = lexicon.nouns[i];
+        std::vector<FormRecord> forms;
+        if (listedForms && i % 10 == 0) {
+            forms.push_back(FormRecord{.form = inflected(noun, u"lAr"), .tags = u"plural"_s});
+        }
+        add(noun, u"isim"_s, std::move(forms));
     }
     for (const QString& stem : lexicon.verbStems) {
-        add(inflected(stem, u"mAk"), u"fiil"_s);
+        add(inflected(stem, u"mAk"), u"fiil"_s, {});
     }
     writer.finish(ExistingFile::Replace);
 }
@@ -208,8 +217,10 @@ int run(const QStringList& arguments) {
     std::mt19937 random(20261217);
     const QTemporaryDir folder;
     const QString path = folder.filePath(u"roots-50k.mdb"_s);
+    const QString withForms = folder.filePath(u"roots-50k-forms.mdb"_s);
     const Lexicon50k lexicon = makeHeadwords(random);
-    writeDictionary(path, lexicon);
+    writeDictionary(path, lexicon, false);
+    writeDictionary(withForms, lexicon, true);
     QStringList forms;
     for (int i = 0; i < 50'000; ++i) {
         if (random() % 4 == 0) {
@@ -221,6 +232,7 @@ int run(const QStringList& arguments) {
         }
     }
     print("50,000 headwords", measure(path, forms, 3));
+    print("50,000 headwords, one noun in ten with its plural listed", measure(withForms, forms, 3));
 
     if (arguments.size() > 1) {
         const QString large = arguments.at(1);
