@@ -24,6 +24,7 @@
 #include <X11/keysym.h>
 
 #include <cstdio>
+#include <string>
 
 namespace kelamor::bench {
 namespace {
@@ -166,6 +167,19 @@ KeyFigures typedKeys(XSession& x, ProgramRun& run, const QStringList& words,
     return figures;
 }
 
+// The window of a program just started, once mapped and quiet after its start-up, with
+// the keyboard's focus.
+Window settledWindow(XSession& x, const std::string& what, const Options& options) {
+    const std::optional<Window> mapped = x.waitForMappedWindow(kStartupTimeoutMs);
+    if (!mapped) {
+        fail(what + " was never mapped");
+    }
+    static_cast<void>(x.waitUntilQuiet(Clock::now(), 3 * options.quietMs, kStartupTimeoutMs));
+    x.focus(*mapped);
+    settle(x, options);
+    return *mapped;
+}
+
 struct SessionFigures {
     KeyFigures enter;
     KeyFigures live;
@@ -177,14 +191,7 @@ SessionFigures timeSession(XSession& x, const ProgramCopy& copy, const QStringLi
                            const Options& options) {
     x.watchNewWindows();
     ProgramRun run(copy);
-    const std::optional<Window> mapped = x.waitForMappedWindow(kStartupTimeoutMs);
-    if (!mapped) {
-        fail("the program's window was never mapped");
-    }
-    const Window window = *mapped;
-    static_cast<void>(x.waitUntilQuiet(Clock::now(), 3 * options.quietMs, kStartupTimeoutMs));
-    x.focus(window);
-    settle(x, options);
+    const Window window = settledWindow(x, "the program's window", options);
 
     SessionFigures figures;
     std::vector<Settled> frames;
@@ -226,14 +233,8 @@ KeyFigures timeQtFloor(XSession& x, const ProgramCopy& copy, const QStringList& 
                        const Options& options) {
     x.watchNewWindows();
     ProgramRun run(copy);
-    const std::optional<Window> mapped = x.waitForMappedWindow(kStartupTimeoutMs);
-    if (!mapped) {
-        fail("the bare Qt window was never mapped");
-    }
-    static_cast<void>(x.waitUntilQuiet(Clock::now(), 3 * options.quietMs, kStartupTimeoutMs));
-    x.focus(*mapped);
-    settle(x, options);
-    x.click(*mapped, kSearchBoxX, kSearchBoxY);
+    const Window window = settledWindow(x, "the bare Qt window", options);
+    x.click(window, kSearchBoxX, kSearchBoxY);
     settle(x, options);
     return typedKeys(x, run, words, options);
 }
